@@ -1,0 +1,242 @@
+// filter.dll as a host uses it: entries found by name, bitmaps in, pixels of
+// the returned bitmaps out.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/support/test_images.h"
+#include "tests/winharness/bitmaps.h"
+#include "tests/winharness/library_under_test.h"
+#include "tests/winharness/message_boxes.h"
+
+namespace {
+
+using testimg::Rgb;
+using Transform = HBITMAP(__cdecl*)(HBITMAP);
+using Threshold = HBITMAP(__cdecl*)(HBITMAP, int);
+using Kernel = HBITMAP(__cdecl*)(HBITMAP, const int*, int);
+
+constexpr Rgb kBlack = 0x000000, kWhite = 0xFFFFFF;
+
+class FilterDll : public ::testing::Test {
+ protected:
+  harness::LibraryUnderTest dll{"filter.dll"};
+
+  void SetUp() override { ASSERT_TRUE(dll.loaded()); }
+
+  // Runs a bitmap through an export and returns the pixels of the result,
+  // checking that the input was left as it was.
+  template <class Call>
+  std::vector<Rgb> run(const dib::PackedDib& picture, Call call) {
+    win::Bitmap input = harness::make_bitmap(picture);
+    EXPECT_TRUE(input);
+    win::Bitmap output(call(input.get()));
+    EXPECT_TRUE(output) << "no bitmap returned";
+    if (!output) return {};
+    EXPECT_NE(output.get(), input.get());
+    auto unchanged = harness::read_bitmap(input.get());
+    EXPECT_TRUE(unchanged && testimg::pixels(*unchanged) == testimg::pixels(picture)) << "input was changed";
+    auto result = harness::read_bitmap(output.get());
+    EXPECT_TRUE(result);
+    if (!result) return {};
+    EXPECT_EQ(result->width(), picture.width());
+    EXPECT_EQ(result->height(), picture.height());
+    return testimg::pixels(*result);
+  }
+};
+
+TEST_F(FilterDll, ExportsEveryPointOperation) {
+  for (const char* name : {"CleanImage", "NegativeImage", "BlackAndWhite", "NiveauxDeGris", "TraiteVerre",
+                           "HistoGris", "HistoColors", "prepareMasque", "chercheLuminance", "composanteRGB",
+                           "detp", "TwoColors", "ReplaceColor", "Masque", "Logarithme", "Fonction", "Filtre",
+                           "FiltreEx", "FiltreCouleur", "Gradient"}) {
+    EXPECT_NE(GetProcAddress(dll.get(), name), nullptr) << name;
+  }
+}
+
+TEST_F(FilterDll, CleanImageCleansTheMarkerColours) {
+  auto clean = dll.entry<Transform>("CleanImage");
+  const auto picture = testimg::from_rows({{kBlack, kWhite, 0x000001}});
+  EXPECT_EQ(run(picture, clean), (std::vector<Rgb>{0x050505, 0xFEFEF7, 0x000001}));
+  EXPECT_EQ(run(testimg::filled(3, 2, kBlack), clean), std::vector<Rgb>(6, 0x050505));
+}
+
+TEST_F(FilterDll, CleanImageOnAPhotoAndOnAnOddWidth) {
+  auto clean = dll.entry<Transform>("CleanImage");
+  auto photo = testimg::random(592, 496, 1);
+  photo.set(0, 0, {0, 0, 0});
+  photo.set(591, 495, {255, 255, 255});
+  photo.set(300, 200, {0, 0, 0});
+  const auto in = testimg::pixels(photo);
+  const auto out = run(photo, clean);
+  ASSERT_EQ(out.size(), in.size());
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const Rgb expected = in[i] == kBlack ? 0x050505u : in[i] == kWhite ? 0xFEFEF7u : in[i];
+    ASSERT_EQ(out[i], expected) << "pixel " << i;
+  }
+  EXPECT_EQ(out[200 * 592 + 300], 0x050505u);
+  EXPECT_EQ(out[592 * 496 - 1], 0xFEFEF7u);
+  // 5 pixels per row: rows are padded, and every row is cleaned in place.
+  auto odd = testimg::from_pixels(5, 3, std::vector<Rgb>(15, kBlack));
+  EXPECT_EQ(run(odd, clean), std::vector<Rgb>(15, 0x050505));
+}
+
+TEST_F(FilterDll, BlackAndWhiteWithThresholdOne) {
+  auto bw = dll.entry<Threshold>("BlackAndWhite");
+  const auto picture = testimg::from_rows({{0x000000, 0x010101, 0x020202, 0x808080}});
+  EXPECT_EQ(run(picture, [&](HBITMAP b) { return bw(b, 1); }), (std::vector<Rgb>{kBlack, kBlack, kWhite, kWhite}));
+}
+
+TEST_F(FilterDll, OtherColourDepthsAreReadAsTwentyFourBits) {
+  // A monochrome bitmap: set bits are white, clear ones black.
+  // Rows of two bytes (word-aligned), the top row first: its first pixel set,
+  // then the second row's second pixel.
+  const BYTE rows[4] = {0x80, 0x00, 0x40, 0x00};
+  win::Bitmap mono(CreateBitmap(2, 2, 1, 1, rows));
+  ASSERT_TRUE(mono);
+  win::Bitmap out(dll.entry<Transform>("CleanImage")(mono.get()));
+  ASSERT_TRUE(out);
+  auto pixels = harness::read_bitmap(out.get());
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(testimg::rgb(pixels->get(0, 1)), 0xFEFEF7u);  // top row, first pixel
+  EXPECT_EQ(testimg::rgb(pixels->get(1, 1)), 0x050505u);
+  EXPECT_EQ(testimg::rgb(pixels->get(0, 0)), 0x050505u);
+  EXPECT_EQ(testimg::rgb(pixels->get(1, 0)), 0xFEFEF7u);
+}
+
+TEST_F(FilterDll, NullOrForeignHandlesGiveNull) {
+  const int kernel[9] = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+  int pairs[2], count = -1;
+  win::Brush brush(CreateSolidBrush(RGB(1, 2, 3)));
+  for (HBITMAP h : {static_cast<HBITMAP>(nullptr), reinterpret_cast<HBITMAP>(brush.get())}) {
+    SCOPED_TRACE(h ? "brush" : "null");
+    for (const char* name : {"CleanImage", "NegativeImage", "NiveauxDeGris", "prepareMasque", "Logarithme",
+                             "Fonction", "Gradient"}) {
+      EXPECT_EQ(dll.entry<Transform>(name)(h), nullptr) << name;
+    }
+    EXPECT_EQ(dll.entry<Threshold>("BlackAndWhite")(h, 1), nullptr);
+    EXPECT_EQ(dll.entry<Kernel>("Filtre")(h, kernel, 1), nullptr);
+    EXPECT_EQ(dll.entry<HBITMAP(__cdecl*)(HBITMAP, int*, int*)>("TraiteVerre")(h, pairs, &count), nullptr);
+    EXPECT_EQ(count, -1);
+  }
+}
+
+TEST_F(FilterDll, NiveauxDeGrisShowsWidthHeightAndPixelCount) {
+  harness::MessageBoxRecorder boxes;
+  auto out = run(testimg::from_rows({{0x1E3C5B, kWhite, kBlack}, {kBlack, kBlack, kBlack}}),
+                 dll.entry<Transform>("NiveauxDeGris"));
+  EXPECT_EQ(out[3], 0x3C3C3Cu);
+  EXPECT_EQ(boxes.boxes(), (std::vector<harness::RecordedBox>{{"3", ""}, {"2", ""}, {"6", ""}}));
+}
+
+TEST_F(FilterDll, TraiteVerreListsBlackPixelsFromTheBottomRow) {
+  auto traite = dll.entry<HBITMAP(__cdecl*)(HBITMAP, int*, int*)>("TraiteVerre");
+  // On screen: top row (x, kBlack), bottom row (kBlack, x). Rows count from
+  // the bottom: (0, 0) first, then (1, 1).
+  const auto picture = testimg::from_rows({{0x102030, kBlack}, {kBlack, 0x405060}});
+  std::vector<int> pairs(8, -5);
+  int count = -1;
+  auto out = run(picture, [&](HBITMAP b) { return traite(b, pairs.data(), &count); });
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(pairs, (std::vector<int>{0, 0, 1, 1, -5, -5, -5, -5}));
+  EXPECT_EQ(out, (std::vector<Rgb>{kBlack, 0x800080, 0x800080, kBlack}));
+
+  win::Bitmap input = harness::make_bitmap(picture);
+  EXPECT_EQ(traite(input.get(), nullptr, &count), nullptr);
+  EXPECT_EQ(traite(input.get(), pairs.data(), nullptr), nullptr);
+}
+
+TEST_F(FilterDll, HistogramsCountThePixels) {
+  win::Bitmap input = harness::make_bitmap(testimg::from_rows({{0x0A0A0A, 0x141414, 0x0A0000}}));
+  std::vector<int> grey(256, 77);
+  dll.entry<void(__cdecl*)(HBITMAP, int*)>("HistoGris")(input.get(), grey.data());
+  EXPECT_EQ(grey[10], 1);
+  EXPECT_EQ(grey[20], 1);
+  EXPECT_EQ(grey[3], 1);  // (10 + 0 + 0) div 3
+  int sum = 0;
+  for (int v : grey) sum += v;
+  EXPECT_EQ(sum, 3);
+
+  std::vector<int> r(256, 1), g(256, 1), b(256, 1);
+  dll.entry<void(__cdecl*)(HBITMAP, int*, int*, int*)>("HistoColors")(input.get(), r.data(), g.data(), b.data());
+  EXPECT_EQ(r[10], 2);
+  EXPECT_EQ(r[20], 1);
+  EXPECT_EQ(g[0], 1);
+  EXPECT_EQ(b[0], 1);
+
+  std::vector<int> untouched(256, 4);
+  dll.entry<void(__cdecl*)(HBITMAP, int*)>("HistoGris")(nullptr, untouched.data());
+  EXPECT_EQ(untouched, std::vector<int>(256, 4));
+}
+
+TEST_F(FilterDll, ColourSelectionsAndReplacement) {
+  const auto picture = testimg::from_rows({{0x102030, 0x070707, 0x0000FF}});
+  EXPECT_EQ(run(picture, [&](HBITMAP b) { return dll.entry<Threshold>("detp")(b, 7); }),
+            (std::vector<Rgb>{kBlack, kWhite, kBlack}));
+  EXPECT_EQ(run(picture, [&](HBITMAP b) {
+              return dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int)>("TwoColors")(b, 0x10, 0x20, 0x30);
+            }),
+            (std::vector<Rgb>{kWhite, kBlack, kBlack}));
+  EXPECT_EQ(run(picture, [&](HBITMAP b) {
+              return dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int, int, int, int)>("ReplaceColor")(
+                  b, 0x10, 0x20, 0x30, 0x1FF, 0, 0x100);
+            }),
+            (std::vector<Rgb>{0xFF0000, 0x070707, 0x0000FF}));
+  EXPECT_EQ(run(picture, dll.entry<Transform>("prepareMasque")), (std::vector<Rgb>{kBlack, kBlack, kWhite}));
+  EXPECT_EQ(run(picture, [&](HBITMAP b) {
+              return dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int)>("composanteRGB")(b, 1, 0, 0x10000);
+            }),
+            (std::vector<Rgb>{0x002030, 0x000707, 0x0000FF}));
+  EXPECT_EQ(run(picture, dll.entry<Transform>("NegativeImage")), (std::vector<Rgb>{0xEFDFCF, 0xF8F8F8, 0xFFFF00}));
+  EXPECT_EQ(run(testimg::from_rows({{0x646464}}),
+                [&](HBITMAP b) { return dll.entry<Threshold>("chercheLuminance")(b, 100); }),
+            (std::vector<Rgb>{0x646464}));
+  EXPECT_EQ(run(testimg::from_rows({{0x010101, 0x939393}}), dll.entry<Transform>("Logarithme")),
+            (std::vector<Rgb>{0x000000, 0x909090}));  // 1 -> 0, 147 -> 144
+}
+
+TEST_F(FilterDll, MasqueAveragesTwoPicturesOfAtLeastTheSameSize) {
+  auto masque = dll.entry<HBITMAP(__cdecl*)(HBITMAP, HBITMAP)>("Masque");
+  win::Bitmap second = harness::make_bitmap(testimg::from_rows({{0x15283D, kBlack}}));
+  EXPECT_EQ(run(testimg::from_rows({{0x0A141E, kWhite}}), [&](HBITMAP b) { return masque(b, second.get()); }),
+            (std::vector<Rgb>{0x0F1E2D, 0x7F7F7F}));
+  win::Bitmap big = harness::make_bitmap(testimg::filled(3, 3, kWhite));
+  win::Bitmap small = harness::make_bitmap(testimg::filled(2, 2, kWhite));
+  win::Bitmap refused(masque(big.get(), small.get()));
+  EXPECT_FALSE(refused);
+  win::Bitmap no_second(masque(big.get(), nullptr));
+  EXPECT_FALSE(no_second);
+}
+
+TEST_F(FilterDll, KernelFiltersRefuseAZeroDivisorOrNoKernel) {
+  const int identity[9] = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+  win::Bitmap input = harness::make_bitmap(testimg::filled(4, 4, 0x303030));
+  for (const char* name : {"Filtre", "FiltreEx", "FiltreCouleur"}) {
+    SCOPED_TRACE(name);
+    auto f = dll.entry<Kernel>(name);
+    win::Bitmap zero(f(input.get(), identity, 0));
+    EXPECT_FALSE(zero);
+    win::Bitmap none(f(input.get(), nullptr, 1));
+    EXPECT_FALSE(none);
+  }
+}
+
+TEST_F(FilterDll, FiltreWithTheIdentityKernel) {
+  const int identity[9] = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+  auto out = run(testimg::filled(4, 3, 0x1E3C5B), [&](HBITMAP b) { return dll.entry<Kernel>("Filtre")(b, identity, -1); });
+  // n = 12, w = 4: pixels 5 and 6 are computed, the rest black.
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(out[i], (i == 5 || i == 6) ? 0x3C3C3Cu : kBlack) << i;
+}
+
+TEST_F(FilterDll, GradientKeepsTheLastThreePixels) {
+  // n = 12, w = 4: pixels 5 and 6 are computed (a uniform grey stays), 0 to 8
+  // are written, 9 to 11 keep their colour.
+  auto out = run(testimg::filled(4, 3, 0x7B7B7B), dll.entry<Transform>("Gradient"));
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(out[i], (i == 5 || i == 6 || i >= 9) ? 0x7B7B7Bu : kBlack) << i;
+  }
+}
+
+}  // namespace
