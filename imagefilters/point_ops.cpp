@@ -1,6 +1,8 @@
 #include "imagefilters/point_ops.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -32,20 +34,12 @@ void fill(std::uint8_t* p, std::uint8_t v) { p[0] = p[1] = p[2] = v; }
 bool is_black(const std::uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
 bool is_white(const std::uint8_t* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
 
-// Byte channel c of every pixel, or their grey values, as one value per
-// pixel index.
+// The grey value of every pixel, in pixel order.
 std::vector<std::uint8_t> grey_values(const PackedDib& img) {
   std::vector<std::uint8_t> g(img.pixel_count());
   std::uint8_t* out = g.data();
   for_each_pixel(img, [&](const std::uint8_t* p) { *out++ = static_cast<std::uint8_t>(grey(p)); });
   return g;
-}
-
-std::vector<std::uint8_t> channel_values(const PackedDib& img, int c) {
-  std::vector<std::uint8_t> v(img.pixel_count());
-  std::uint8_t* out = v.data();
-  for_each_pixel(img, [&](const std::uint8_t* p) { *out++ = p[c]; });
-  return v;
 }
 
 // |s / divisor| (truncating toward zero) clamped at 255, for the sums a
@@ -54,26 +48,32 @@ std::vector<std::uint8_t> channel_values(const PackedDib& img, int c) {
 // dividing at every pixel.
 class Quotient {
  public:
-  Quotient(const int* kernel, int divisor, std::size_t pixels) : divisor_(divisor) {
+  Quotient(const int* kernel, int divisor, std::size_t values) : divisor_(divisor) {
     for (int j = 0; j < 9; ++j) {
       const std::int64_t k = kernel[j];
       (k < 0 ? min_ : max_) += k * 255;
     }
     const std::int64_t range = max_ - min_ + 1;
-    if (divisor != 1 && divisor != -1 && range <= static_cast<std::int64_t>(pixels)) {
+    if (!unit() && range <= static_cast<std::int64_t>(values)) {
       table_.resize(static_cast<std::size_t>(range));
       for (std::int64_t s = min_; s <= max_; ++s) table_[static_cast<std::size_t>(s - min_)] = divide(s);
     }
   }
-  std::uint8_t operator()(std::int64_t s) const {
-    return table_.empty() ? divide(s) : table_[static_cast<std::size_t>(s - min_)];
+  // Whether every sum fits a 32-bit integer, so the sums can be made in it.
+  bool fits_int32() const { return min_ >= INT32_MIN && max_ <= INT32_MAX; }
+  bool unit() const { return divisor_ == 1 || divisor_ == -1; }
+
+  template <class Sum>
+  std::uint8_t operator()(Sum s) const {
+    if (unit()) return clamp(s < 0 ? -static_cast<std::int64_t>(s) : static_cast<std::int64_t>(s));
+    return table_.empty() ? divide(s) : table_[static_cast<std::size_t>(static_cast<std::int64_t>(s) - min_)];
   }
 
  private:
+  static std::uint8_t clamp(std::int64_t q) { return static_cast<std::uint8_t>(q > 255 ? 255 : q); }
   std::uint8_t divide(std::int64_t s) const {
     std::int64_t q = s / divisor_;
-    if (q < 0) q = -q;
-    return static_cast<std::uint8_t>(q > 255 ? 255 : q);
+    return clamp(q < 0 ? -q : q);
   }
   std::int64_t divisor_;
   std::int64_t min_ = 0;
@@ -81,22 +81,47 @@ class Quotient {
   std::vector<std::uint8_t> table_;
 };
 
-// out[i] := quotient of the kernel sum around i, for first <= i < last;
-// other entries untouched. Neighbours are i+w-1, i+w, i+w+1 (kernel 0-2),
-// i-1, i, i+1 (3-5) and i-w-1, i-w, i-w+1 (6-8); the caller keeps them
-// inside the array.
-void convolve(const std::uint8_t* v, std::uint8_t* out, std::int64_t first, std::int64_t last, int w,
-              const int* kernel, const Quotient& quotient) {
-  const std::int64_t k0 = kernel[0], k1 = kernel[1], k2 = kernel[2], k3 = kernel[3], k4 = kernel[4],
-                     k5 = kernel[5], k6 = kernel[6], k7 = kernel[7], k8 = kernel[8];
-  for (std::int64_t i = first; i < last; ++i) {
-    const std::uint8_t* up = v + i + w;
-    const std::uint8_t* mid = v + i;
-    const std::uint8_t* down = v + i - w;
-    const std::int64_t s = k0 * up[-1] + k1 * up[0] + k2 * up[1] + k3 * mid[-1] + k4 * mid[0] + k5 * mid[1] +
-                           k6 * down[-1] + k7 * down[0] + k8 * down[1];
-    out[i] = quotient(s);
+// out[j] := quotient of the kernel sum around j, for first <= j < last;
+// other entries untouched. Neighbours lie dx apart along a row and dy apart
+// between rows: j+dy-dx, j+dy, j+dy+dx (kernel 0-2, the row above on
+// screen), j-dx, j, j+dx (3-5) and j-dy-dx, j-dy, j-dy+dx (6-8). The caller
+// keeps them inside the array.
+template <class Sum>
+void convolve_with(const std::uint8_t* v, std::uint8_t* out, std::int64_t first, std::int64_t last,
+                   std::int64_t dx, std::int64_t dy, const int* kernel, const Quotient& quotient) {
+  const Sum k0 = static_cast<Sum>(kernel[0]), k1 = static_cast<Sum>(kernel[1]), k2 = static_cast<Sum>(kernel[2]),
+            k3 = static_cast<Sum>(kernel[3]), k4 = static_cast<Sum>(kernel[4]), k5 = static_cast<Sum>(kernel[5]),
+            k6 = static_cast<Sum>(kernel[6]), k7 = static_cast<Sum>(kernel[7]), k8 = static_cast<Sum>(kernel[8]);
+  for (std::int64_t j = first; j < last; ++j) {
+    const std::uint8_t* up = v + j + dy;
+    const std::uint8_t* mid = v + j;
+    const std::uint8_t* down = v + j - dy;
+    const Sum s = k0 * up[-dx] + k1 * up[0] + k2 * up[dx] + k3 * mid[-dx] + k4 * mid[0] + k5 * mid[dx] +
+                  k6 * down[-dx] + k7 * down[0] + k8 * down[dx];
+    out[j] = quotient(s);
   }
+}
+
+void convolve(const std::uint8_t* v, std::uint8_t* out, std::int64_t first, std::int64_t last, std::int64_t dx,
+              std::int64_t dy, const int* kernel, const Quotient& quotient) {
+  if (quotient.fits_int32()) {
+    convolve_with<std::int32_t>(v, out, first, last, dx, dy, kernel, quotient);
+  } else {
+    convolve_with<std::int64_t>(v, out, first, last, dx, dy, kernel, quotient);
+  }
+}
+
+// The pixel bytes without row padding: pixel i at byte 3i.
+std::vector<std::uint8_t> linear_copy(const PackedDib& img) {
+  const std::size_t row_bytes = 3 * static_cast<std::size_t>(img.width());
+  std::vector<std::uint8_t> v(row_bytes * img.height());
+  for (int y = 0; y < img.height(); ++y) std::memcpy(v.data() + row_bytes * y, img.row(y), row_bytes);
+  return v;
+}
+
+void write_linear(PackedDib& img, const std::uint8_t* v) {
+  const std::size_t row_bytes = 3 * static_cast<std::size_t>(img.width());
+  for (int y = 0; y < img.height(); ++y) std::memcpy(img.row(y), v + row_bytes * y, row_bytes);
 }
 
 // Writes value[i] into the three bytes of pixel i for i < count.
@@ -122,7 +147,7 @@ bool grey_filter(PackedDib& img, const int* kernel, int divisor, bool white_edge
     }
   }
   std::vector<std::uint8_t> out(static_cast<std::size_t>(n), 0);
-  convolve(g.data(), out.data(), w + 1, n - w - 1, w, kernel, Quotient(kernel, divisor, g.size()));
+  convolve(g.data(), out.data(), w + 1, n - w - 1, 1, w, kernel, Quotient(kernel, divisor, g.size()));
   write_grey(img, out.data(), out.size());
   return true;
 }
@@ -158,7 +183,10 @@ void negative_image(PackedDib& img) {
 }
 
 void black_and_white(PackedDib& img, int threshold) {
-  for_each_pixel(img, [threshold](std::uint8_t* p) { fill(p, grey(p) > threshold ? 255 : 0); });
+  // (b + g + r) div 3 > t  <=>  b + g + r > 3t + 2, for sums of 0 to 765.
+  const int t = threshold < -1 ? -1 : threshold > 255 ? 255 : threshold;
+  const int limit = 3 * t + 2;
+  for_each_pixel(img, [limit](std::uint8_t* p) { fill(p, p[0] + p[1] + p[2] > limit ? 255 : 0); });
 }
 
 void niveaux_de_gris(PackedDib& img) {
@@ -301,24 +329,18 @@ bool filtre_ex(PackedDib& img, const int* kernel, int divisor) { return grey_fil
 
 bool filtre_couleur(PackedDib& img, const int* kernel, int divisor) {
   if (!kernel || divisor == 0) return false;
-  const int w = img.width();
+  const std::int64_t w = img.width();
   const std::int64_t n = static_cast<std::int64_t>(img.pixel_count());
-  const std::int64_t first = 3 * (static_cast<std::int64_t>(w) + 1);
+  const std::int64_t first = 3 * (w + 1);
   const std::int64_t last = n - first;
   if (first >= last) return true;
-  const Quotient quotient(kernel, divisor, static_cast<std::size_t>(n));
-  std::vector<std::uint8_t> result[3];
-  for (int c = 0; c < 3; ++c) {
-    std::vector<std::uint8_t> v = channel_values(img, c);
-    result[c].resize(static_cast<std::size_t>(n));
-    convolve(v.data(), result[c].data(), first, last, w, kernel, quotient);
-  }
-  for (std::int64_t i = first; i < last; ++i) {
-    std::uint8_t* p = img.at_index(static_cast<std::size_t>(i));
-    p[0] = result[0][i];
-    p[1] = result[1][i];
-    p[2] = result[2][i];
-  }
+  // On the unpadded bytes, channel c of pixel i is byte 3i + c: each channel
+  // is convolved with its own neighbours by stepping three bytes at a time.
+  const std::vector<std::uint8_t> source = linear_copy(img);
+  std::vector<std::uint8_t> result = source;
+  convolve(source.data(), result.data(), 3 * first, 3 * last, 3, 3 * w, kernel,
+           Quotient(kernel, divisor, source.size()));
+  write_linear(img, result.data());
   return true;
 }
 
@@ -331,7 +353,7 @@ void gradient(PackedDib& img) {
   if (n < 4) return;
   std::vector<std::uint8_t> g = grey_values(img);
   std::vector<std::uint8_t> out(static_cast<std::size_t>(n), 0);
-  convolve(g.data(), out.data(), w + 1, n - w - 1, w, kKernel, Quotient(kKernel, 1, 0));
+  convolve(g.data(), out.data(), w + 1, n - w - 1, 1, w, kKernel, Quotient(kKernel, 1, 0));
   write_grey(img, out.data(), static_cast<std::size_t>(n - 3));
 }
 
