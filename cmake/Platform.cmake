@@ -11,6 +11,7 @@ else()
 endif()
 
 option(FS_SANITIZE "Build the native tests with AddressSanitizer and UBSan" OFF)
+option(FS_FUZZ "Build the libFuzzer targets (clang) instead of the tests" OFF)
 
 # Flags for the code of this project (not for third-party code built here).
 add_library(fs_flags INTERFACE)
@@ -31,6 +32,15 @@ endif()
 if(FS_SANITIZE)
   set(CMAKE_C_FLAGS "${CMAKE_C_FLAGS} -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined")
   set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined")
+  set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} -fsanitize=address,undefined")
+endif()
+
+if(FS_FUZZ)
+  # Everything instrumented for coverage and checked by the sanitizers; only
+  # the fuzz targets link the fuzzer's main.
+  set(fuzz_flags "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer")
+  set(CMAKE_C_FLAGS "${CMAKE_C_FLAGS} ${fuzz_flags}")
+  set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} ${fuzz_flags}")
   set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} -fsanitize=address,undefined")
 endif()
 
