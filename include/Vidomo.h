@@ -18,6 +18,8 @@
 
 #include <windows.h>
 
+/* The library defines this as a 32-bit type when it builds itself, to clear
+ * the whole register; callers see the one byte. */
 #ifndef VIDOMO_BOOLEAN
 #define VIDOMO_BOOLEAN unsigned char
 #endif
