@@ -15,7 +15,8 @@
  * the zoom, pupil and adjustment functions, when their last stretch draws).
  *
  * Calling convention: stdcall (WINAPI). All names are plain except
- * MultifoStretchXYBmp, exported under its C++ name. */
+ * MultifoStretchXYBmp, exported under its C++ name: C callers find it with
+ * GetProcAddress as "_Z19MultifoStretchXYBmpP6HWND__P5HDC__tjjjj@28". */
 #ifndef BIMARA_H
 #define BIMARA_H
 

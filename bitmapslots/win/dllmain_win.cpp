@@ -6,9 +6,8 @@
 
 #include "bitmapslots/win/slots_win.h"
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
-    DisableThreadLibraryCalls(instance);
     bimara::set_up_slots();
   } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
     bimara::tear_down_slots();
