@@ -2,6 +2,9 @@
 // the photo adjustment.
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "bitmapslots/rotation.h"
 #include "bitmapslots/win/adjust_photo_win.h"
 #include "bitmapslots/win/bitmap_ops_win.h"

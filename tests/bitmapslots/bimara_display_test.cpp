@@ -12,9 +12,7 @@
 namespace bimaratest {
 namespace {
 
-using harness::RecordedBox;
 using testimg::Rgb;
-using Boxes = std::vector<RecordedBox>;
 
 constexpr Rgb kGrey = 0x404040, kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00;
 
@@ -26,10 +24,6 @@ void expect_drawn(const TestWindow& w, const dib::PackedDib& picture, int x, int
   ASSERT_TRUE(shot);
   EXPECT_EQ(testimg::pixels(*shot), testimg::pixels(picture)) << "at " << x << "," << y;
 }
-
-// Whether a device context from GetDC is still to be released: releasing
-// it again fails once it has been.
-bool still_held(const TestWindow& w, HDC dc) { return ReleaseDC(w.get(), dc) == 1; }
 
 struct Sample {
   int x, y;
@@ -58,13 +52,13 @@ TEST_F(BimaraDisplay, AfficheBmpCopiesTheSlotToTheOriginAndKeepsTheContext) {
   const unsigned index = load(picture);
   HDC target = dc();
   EXPECT_EQ(BIMARA_ENTRY(AfficheBmp)(nullptr, target, static_cast<unsigned short>(index)), 1);
-  EXPECT_TRUE(still_held(window, target));
+  EXPECT_TRUE(still_held(window.get(), target));
   expect_drawn(window, picture, 0, 0);
   expect_samples(window, {{30, 0, kGrey}, {0, 20, kGrey}});
 
   target = dc();
   EXPECT_EQ(BIMARA_ENTRY(AfficheBmp)(nullptr, target, 60), 0);
-  EXPECT_TRUE(still_held(window, target));
+  EXPECT_TRUE(still_held(window.get(), target));
   EXPECT_EQ(take_boxes(), Boxes{kNoSuchSlot});
 }
 
@@ -74,7 +68,7 @@ TEST_F(BimaraDisplay, AfficheBitmpDrawsTheCallersBitmapAndLeavesItToTheCaller) {
   HDC target = dc();
   EXPECT_EQ(BIMARA_ENTRY(AfficheBitmp)(nullptr, target, bitmap.get()), 1);
   EXPECT_EQ(BIMARA_ENTRY(AfficheBitmp)(nullptr, target, nullptr), 1);
-  EXPECT_TRUE(still_held(window, target));
+  EXPECT_TRUE(still_held(window.get(), target));
   expect_drawn(window, picture, 0, 0);
   EXPECT_TRUE(harness::is_bitmap(bitmap.get()));
 }
@@ -87,12 +81,12 @@ TEST_F(BimaraDisplay, AfficheXYBmpDrawsAtThePointThenInvalidatesAndReleases) {
   EXPECT_EQ(BIMARA_ENTRY(AfficheXYBmp)(window.get(), target, static_cast<unsigned short>(index), 40, 30), 1);
   RECT update{};
   EXPECT_TRUE(GetUpdateRect(window.get(), &update, FALSE)) << "the window was invalidated";
-  EXPECT_FALSE(still_held(window, target)) << "the context was released";
+  EXPECT_FALSE(still_held(window.get(), target)) << "the context was released";
   expect_drawn(window, picture, 40, 30);
 
   target = dc();
   EXPECT_EQ(BIMARA_ENTRY(AfficheXYBmp)(window.get(), target, 60, 0, 0), 0);
-  EXPECT_TRUE(still_held(window, target)) << "a refused index leaves the context to the caller";
+  EXPECT_TRUE(still_held(window.get(), target)) << "a refused index leaves the context to the caller";
   EXPECT_EQ(take_boxes(), Boxes{kNoSuchSlot});
 }
 
@@ -114,7 +108,7 @@ TEST_F(BimaraDisplay, StretchXYBmpStretchesBetweenTheCornersAndMirrorsWhenRevers
   auto stretch = BIMARA_ENTRY(StretchXYBmp);
   HDC target = dc();
   EXPECT_EQ(stretch(window.get(), target, index, 10, 20, 110, 70), 1);
-  EXPECT_FALSE(still_held(window, target));
+  EXPECT_FALSE(still_held(window.get(), target));
   expect_samples(window, {{12, 22, kRed}, {55, 45, kRed}, {65, 45, kBlue}, {108, 68, kBlue}, {8, 45, kGrey},
                           {112, 45, kGrey}, {55, 18, kGrey}, {55, 72, kGrey}});
 
@@ -127,7 +121,7 @@ TEST_F(BimaraDisplay, StretchRectBmpTakesTheRectangleByValue) {
   const unsigned short index = static_cast<unsigned short>(load(testimg::from_rows({{kRed, kBlue}})));
   HDC target = dc();
   EXPECT_EQ(BIMARA_ENTRY(StretchRectBmp)(window.get(), target, index, RECT{10, 20, 110, 70}), 1);
-  EXPECT_FALSE(still_held(window, target));
+  EXPECT_FALSE(still_held(window.get(), target));
   expect_samples(window, {{12, 22, kRed}, {108, 68, kBlue}, {8, 45, kGrey}, {55, 72, kGrey}});
 }
 
@@ -139,14 +133,14 @@ TEST_F(BimaraDisplay, StretchOfASlotWithoutBitmapShowsTwoMessagesAndKeepsTheCont
   EXPECT_EQ(BIMARA_ENTRY(StretchRectBmp)(window.get(), target, 0, RECT{0, 0, 10, 10}), 0);
   EXPECT_EQ(BIMARA_ENTRY(StretchBmp)(window.get(), target, 0), 0);
   EXPECT_EQ(dll.entry<decltype(&MultifoStretchXYBmp)>(kMultifoName)(window.get(), target, 0, 0, 0, 10, 10), 0);
-  EXPECT_TRUE(still_held(window, target));
+  EXPECT_TRUE(still_held(window.get(), target));
   const Boxes two{kNoMemoryToDisplay, kCannotDisplay};
   EXPECT_EQ(take_boxes(), (Boxes{two[0], two[1], two[0], two[1], two[0], two[1], two[0], two[1]}));
 
   target = dc();
   EXPECT_EQ(BIMARA_ENTRY(StretchXYBmp)(window.get(), target, 60, 0, 0, 10, 10), 0);
   EXPECT_EQ(BIMARA_ENTRY(StretchBmp)(window.get(), target, 60), 0);
-  EXPECT_TRUE(still_held(window, target));
+  EXPECT_TRUE(still_held(window.get(), target));
   EXPECT_EQ(take_boxes(), (Boxes{kNoSuchSlot, kNoSuchSlot}));
 }
 
@@ -158,7 +152,7 @@ TEST_F(BimaraDisplay, MultifoStretchXYBmpMergesOneRowLower) {
   auto multifo = dll.entry<decltype(&MultifoStretchXYBmp)>(kMultifoName);
   HDC target = dc();
   EXPECT_EQ(multifo(window.get(), target, index, 10, 20, 110, 70), 1);
-  EXPECT_FALSE(still_held(window, target));
+  EXPECT_FALSE(still_held(window.get(), target));
   expect_samples(window, {{50, 20, 0x000000}, {50, 21, 0xFFFF00}, {50, 70, 0xFFFF00}, {50, 71, 0x000000},
                           {10, 40, 0xFFFF00}, {109, 40, 0xFFFF00}, {9, 40, 0x000000}, {110, 40, 0x000000}});
 
@@ -184,7 +178,7 @@ TEST_F(BimaraDisplay, StretchBmpUsesTheOuterSizeOfAFramedWindow) {
   const unsigned short index = static_cast<unsigned short>(load(testimg::from_rows({{kRed, kBlue}})));
   HDC target = GetDC(framed.get());
   EXPECT_EQ(BIMARA_ENTRY(StretchBmp)(framed.get(), target, index), 1);
-  EXPECT_FALSE(ReleaseDC(framed.get(), target));
+  EXPECT_FALSE(still_held(framed.get(), target));
   const int between = (outer_w / 2 + client_w / 2) / 2;
   expect_samples(framed, {{between, 10, kRed}, {outer_w / 2 + 1, 10, kBlue}, {client_w - 1, client.bottom - 1, kBlue}});
 }
@@ -200,7 +194,7 @@ TEST_F(BimaraDisplay, PlaceVerreMultifocauxMergesTheSourcesHundredPixelSquare) {
   window.fill(0x336699);
   HDC target = dc();
   EXPECT_EQ(BIMARA_ENTRY(PlaceVerreMultifocaux)(nullptr, target, source.get(), 10, 10, 50, 50), 1);
-  EXPECT_TRUE(still_held(window, target));
+  EXPECT_TRUE(still_held(window.get(), target));
   // Black turns the destination white; white leaves it unchanged.
   expect_samples(window, {{12, 12, 0xFFFFFF}, {33, 58, 0xFFFFFF}, {37, 12, 0x336699}, {58, 58, 0x336699},
                           {8, 8, 0x336699}, {61, 30, 0x336699}});

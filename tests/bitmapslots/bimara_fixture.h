@@ -23,6 +23,8 @@
 
 namespace bimaratest {
 
+using Boxes = std::vector<harness::RecordedBox>;
+
 inline constexpr char kMultifoName[] = "_Z19MultifoStretchXYBmpP6HWND__P5HDC__tjjjj";
 
 inline const harness::RecordedBox kNoSuchSlot{"Handle de Bitmap inexistant", "Error"};
@@ -59,6 +61,10 @@ class BimaraTest : public ::testing::Test {
  private:
   int files_ = 0;
 };
+
+// Whether a device context from GetDC is still the caller's: releasing it
+// fails once the library has released it.
+inline bool still_held(HWND window, HDC dc) { return ReleaseDC(window, dc) == 1; }
 
 // The pixel at (x, y) counted from the top-left corner.
 testimg::Rgb top_down(const dib::PackedDib& picture, int x, int y);

@@ -10,9 +10,6 @@
 namespace bimaratest {
 namespace {
 
-using harness::RecordedBox;
-using Boxes = std::vector<RecordedBox>;
-
 TEST_F(BimaraTest, ExportsEveryEntryAndShowsNothingAtLoad) {
   for (const char* name :
        {"LoadBmp", "LoadBitmp", "SaveBmp", "SaveBitmp", "HauteurBmp", "LargeurBmp", "DeletehBmp", "AfficheBmp",

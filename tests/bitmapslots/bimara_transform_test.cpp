@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -15,13 +16,9 @@
 namespace bimaratest {
 namespace {
 
-using harness::RecordedBox;
 using testimg::Rgb;
-using Boxes = std::vector<RecordedBox>;
 
 constexpr Rgb kGrey = 0x202020, kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00;
-
-bool still_held(HWND window, HDC dc) { return ReleaseDC(window, dc) == 1; }
 
 // The picture rotated as the library levels it: each pixel (j, i), rows
 // from the bottom, from floor((C u - S v) / 1024) + cx and
@@ -97,27 +94,18 @@ class BimaraTransform : public BimaraTest {
 
 TEST_F(BimaraTransform, CropBmpKeepsTheRectangleInTheSameSlot) {
   const auto picture = testimg::random(20, 10, 1);
-  const unsigned short index = static_cast<unsigned short>(load(picture));
+  // 16-bit values, and 32-bit ones whose upper halves do not count.
   const unsigned short l = 2, t = 3, r = 12, b = 8;
-  EXPECT_EQ(BIMARA_ENTRY(CropBmp)(index, &l, &t, &r, &b), index);
-  const auto kept = slot_picture(index);
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(testimg::pixels(*kept), testimg::pixels(crop(picture, 2, 3, 12, 8)));
-}
-
-TEST_F(BimaraTransform, CropBmpReadsTheLowHalfOfWiderValues) {
-  const auto picture = testimg::random(20, 10, 2);
-  const unsigned short index = static_cast<unsigned short>(load(picture));
-  // 32-bit values whose upper halves are not zero.
-  const std::uint32_t l = 0x10002, t = 0x20003, r = 0xFFFF000C, b = 0x00050008;
-  EXPECT_EQ(BIMARA_ENTRY(CropBmp)(index, reinterpret_cast<const unsigned short*>(&l),
-                                  reinterpret_cast<const unsigned short*>(&t),
-                                  reinterpret_cast<const unsigned short*>(&r),
-                                  reinterpret_cast<const unsigned short*>(&b)),
-            index);
-  const auto kept = slot_picture(index);
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(testimg::pixels(*kept), testimg::pixels(crop(picture, 2, 3, 12, 8)));
+  const std::uint32_t wide[4] = {0x10002, 0x20003, 0xFFFF000C, 0x00050008};
+  const auto* low = reinterpret_cast<const unsigned short*>(wide);
+  for (const auto& corners : {std::array{&l, &t, &r, &b}, std::array{low, low + 2, low + 4, low + 6}}) {
+    const unsigned short index = static_cast<unsigned short>(load(picture));
+    SCOPED_TRACE(index);
+    EXPECT_EQ(BIMARA_ENTRY(CropBmp)(index, corners[0], corners[1], corners[2], corners[3]), index);
+    const auto kept = slot_picture(index);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(testimg::pixels(*kept), testimg::pixels(crop(picture, 2, 3, 12, 8)));
+  }
 }
 
 TEST_F(BimaraTransform, CropBmpWithNothingToCropToKeepsTheBitmap) {

@@ -35,6 +35,12 @@ struct FakePlatform {
 
 using Table = slots::Table<FakePlatform>;
 
+class SlotTable : public ::testing::Test {
+ protected:
+  Table t;
+  void SetUp() override { ASSERT_TRUE(t.set_up()); }
+};
+
 TEST(SlotIndex, LimitsOfTheTwoKindsOfOperation) {
   struct Row {
     std::uint16_t index, limit;
@@ -50,9 +56,7 @@ TEST(SlotIndex, LimitsOfTheTwoKindsOfOperation) {
   EXPECT_FALSE(slots::index_accepted(slots::kNoFreeSlot, slots::kLimitAny));
 }
 
-TEST(SlotTable, FillsInIndexOrderUntilFull) {
-  Table t;
-  ASSERT_TRUE(t.set_up());
+TEST_F(SlotTable, FillsInIndexOrderUntilFull) {
   for (int i = 0; i < 60; ++i) {
     const auto free = t.find_free();
     ASSERT_TRUE(free);
@@ -63,9 +67,7 @@ TEST(SlotTable, FillsInIndexOrderUntilFull) {
   EXPECT_TRUE(t.platform().deleted.empty());
 }
 
-TEST(SlotTable, ReleasedSlotIsTheNextOneFound) {
-  Table t;
-  t.set_up();
+TEST_F(SlotTable, ReleasedSlotIsTheNextOneFound) {
   for (std::uint16_t i = 0; i < 60; ++i) t.store(i, 1000 + i);
   EXPECT_TRUE(t.release(7));
   EXPECT_EQ(t.platform().deleted, std::vector<int>{1007});
@@ -73,9 +75,7 @@ TEST(SlotTable, ReleasedSlotIsTheNextOneFound) {
   EXPECT_EQ(t.find_free(), std::optional<std::uint16_t>(7));
 }
 
-TEST(SlotTable, StoringReplacesAndDeletesThePreviousBitmap) {
-  Table t;
-  t.set_up();
+TEST_F(SlotTable, StoringReplacesAndDeletesThePreviousBitmap) {
   t.store(3, 10);
   t.store(3, 11);
   EXPECT_EQ(t.platform().deleted, std::vector<int>{10});
@@ -87,9 +87,7 @@ TEST(SlotTable, StoringReplacesAndDeletesThePreviousBitmap) {
   EXPECT_EQ(t.bitmap(3), 0);
 }
 
-TEST(SlotTable, SlotWithoutBitmapIsFreedButReportsNothingDeleted) {
-  Table t;
-  t.set_up();
+TEST_F(SlotTable, SlotWithoutBitmapIsFreedButReportsNothingDeleted) {
   for (std::uint16_t i = 0; i < 60; ++i) t.store(i, i == 5 ? 0 : 1000 + i);
   ASSERT_FALSE(t.find_free());
   EXPECT_FALSE(t.release(5));
@@ -98,9 +96,7 @@ TEST(SlotTable, SlotWithoutBitmapIsFreedButReportsNothingDeleted) {
   EXPECT_EQ(t.find_free(), std::optional<std::uint16_t>(5));
 }
 
-TEST(SlotTable, TouchMarksUsedAndKeepsTheBitmap) {
-  Table t;
-  t.set_up();
+TEST_F(SlotTable, TouchMarksUsedAndKeepsTheBitmap) {
   t.store(0, 42);
   t.touch(0);
   t.touch(1);
@@ -109,7 +105,7 @@ TEST(SlotTable, TouchMarksUsedAndKeepsTheBitmap) {
   EXPECT_EQ(t.find_free(), std::optional<std::uint16_t>(2));
 }
 
-TEST(SlotTable, FailedAllocationLeavesThatSlotWithoutBlock) {
+TEST(SlotTableSetUp, FailedAllocationLeavesThatSlotWithoutBlock) {
   Table t;
   t.platform().fail_allocation_at = 5;
   EXPECT_FALSE(t.set_up());
@@ -117,9 +113,7 @@ TEST(SlotTable, FailedAllocationLeavesThatSlotWithoutBlock) {
   EXPECT_EQ(t.find_free(), std::optional<std::uint16_t>(0));
 }
 
-TEST(SlotTable, TearDownDeletesBitmapsAndFreesBlocksThatUnlock) {
-  Table t;
-  t.set_up();
+TEST_F(SlotTable, TearDownDeletesBitmapsAndFreesBlocksThatUnlock) {
   t.store(0, 7);
   t.store(9, 8);
   t.store(10, 0);
