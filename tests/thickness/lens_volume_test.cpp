@@ -1,0 +1,183 @@
+#include "thickness/lens_volume.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "tests/thickness/gbv_fixture.h"
+#include "tests/thickness/work_folder.h"
+
+namespace {
+
+using galbex::ContourPoint;
+using galbex::Status;
+
+constexpr float kFloatPi = 3.14159274f;
+constexpr double kPi = 3.14159265358979323846;
+
+// A diamond of half-diagonal R around the centre, sorted by angle: left
+// (at -pi as a float, inside the contour's range), bottom, right, top.
+std::vector<ContourPoint> diamond(float r) {
+  return {{r, -kFloatPi}, {r, static_cast<float>(-kPi / 2)}, {r, 0}, {r, static_cast<float>(kPi / 2)}};
+}
+
+// Samples of the grid (corners of 15 x 15 cells over the box [-R, R]^2,
+// indices 0 to 15) strictly inside the diamond: with u = 2i - 15 and
+// v = 2j - 15, both odd, |u| + |v| < 15. |u| + |v| is even, so no sample
+// lies on an edge; per quadrant the pairs (|u|, |v|) with a sum of at most
+// 14 number 7 + 6 + 5 + 4 + 3 + 2 + 1 = 28, so 4 x 28 = 112 samples.
+constexpr int kDiamondSamples = 112;
+
+// The volume of a constant thickness t over n samples of a w x h box, in
+// cubic millimetres (tenths of a millimetre cubed / 1000).
+double constant_volume(double t, double w, double h, int n) { return t * w * h * n / 225000; }
+
+TEST(CheckContour, CountsRadiiAndAngles) {
+  std::vector<ContourPoint> ok(1000, {100, 0});
+  std::vector<ContourPoint> too_many(1001, {100, 0});
+  std::vector<ContourPoint> bad_radius = diamond(100);
+  bad_radius[2].radius = 1000.5f;
+  std::vector<ContourPoint> nan_radius = diamond(100);
+  nan_radius[1].radius = std::numeric_limits<float>::quiet_NaN();
+  std::vector<ContourPoint> just_below = diamond(100);
+  just_below[0].angle = static_cast<float>(-kPi - 0.0005);
+  std::vector<ContourPoint> too_low = diamond(100);
+  too_low[0].angle = static_cast<float>(-kPi - 0.002);
+  std::vector<ContourPoint> float_pi = diamond(100);
+  float_pi[3].angle = kFloatPi;
+  std::vector<ContourPoint> bad_then_many(1001, {100, 0});
+  bad_then_many[1000].radius = -1;
+  struct Row {
+    const char* what;
+    const std::vector<ContourPoint>& contour;
+    int code;
+    const char* detail;
+  };
+  const std::vector<ContourPoint> none, two(2, {100, 0}), three(3, {0, 0});
+  const Row rows[] = {
+      {"1000 points", ok, 0, ""},
+      {"3 points at the centre", three, 0, ""},
+      {"-pi - 0.0005", just_below, 0, ""},
+      {"no list", none, 8, "Contour NULL"},
+      {"2 points", two, 8, "Contour mauvais - Trop peu de points"},
+      {"1001 points", too_many, 8, "Contour mauvais - Trop de points"},
+      {"1001st point bad", bad_then_many, 8, "Contour mauvais - Point No 1001 - Mauvais Rayon"},
+      {"radius 1000.5", bad_radius, 8, "Contour mauvais - Point No 3 - Mauvais Rayon"},
+      {"radius NaN", nan_radius, 8, "Contour mauvais - Point No 2 - Mauvais Rayon"},
+      {"-pi - 0.002", too_low, 8, "Contour mauvais - Point No 1 - Mauvais Angle"},
+      {"float pi", float_pi, 8, "Contour mauvais - Point No 4 - Mauvais Angle"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const Status s = galbex::CheckContour(row.contour);
+    EXPECT_EQ(s.code, row.code);
+    EXPECT_EQ(s.detail, row.detail);
+  }
+}
+
+TEST(SortContour, AscendingAnglesTheLaterOfEqualAnglesFirst) {
+  // Radii tell the points apart.
+  const std::vector<ContourPoint> outline = {{1, 0.5f}, {2, -1}, {3, 0.5f}, {4, 2}, {5, -3}, {6, 0.5f}};
+  const std::vector<ContourPoint> sorted = galbex::SortContour(outline);
+  std::vector<float> radii, angles;
+  for (const ContourPoint& p : sorted) {
+    radii.push_back(p.radius);
+    angles.push_back(p.angle);
+  }
+  EXPECT_EQ(radii, (std::vector<float>{5, 2, 6, 3, 1, 4}));
+  EXPECT_EQ(angles, (std::vector<float>{-3, -1, 0.5f, 0.5f, 0.5f, 2}));
+}
+
+class LensVolume : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.write_design("T20", gbvtest::constant_design(20));
+    folder.write_design("HAND", gbvtest::hand_design());
+  }
+  Status volume_of(const char* name, const std::vector<ContourPoint>& contour, float& v, float thinning = 0,
+                   float d = 512) {
+    return galbex::LensVolume(name, d, 3, 0, 0, contour, thinning, v);
+  }
+  gbvtest::WorkFolder folder;
+};
+
+TEST_F(LensVolume, ConstantThicknessCountsEachInsideSampleForAFullCell) {
+  float v = -1;
+  ASSERT_TRUE(volume_of("T20", diamond(140), v).ok());
+  // 20 x 280 x 280 x 112 / 225000 = 780.5156 mm3 (the diamond's true area
+  // would give 784).
+  EXPECT_NEAR(v, constant_volume(20, 280, 280, kDiamondSamples), 1e-3);
+}
+
+TEST_F(LensVolume, BelowTheFirstPointTheClosingSegmentBounds) {
+  // The diamond with its left corner raised by a tenth of a millimetre: its
+  // angle is now just below pi and the first point of the sorted list is
+  // the bottom one, so the lower left quarter is bounded by the segment
+  // from the last point (left) back to the first (bottom). Taking the
+  // segment from the first to the second point there would count the 64
+  // samples of that quarter instead of 28.
+  const float r = 140, rise = 0.1f;
+  std::vector<ContourPoint> contour = {{r, static_cast<float>(-kPi / 2)},
+                                       {r, 0},
+                                       {r, static_cast<float>(kPi / 2)},
+                                       {std::hypot(r, rise), static_cast<float>(kPi - std::atan2(rise, r))}};
+  float v = -1;
+  ASSERT_TRUE(volume_of("T20", contour, v).ok());
+  EXPECT_NEAR(v, constant_volume(20, 280, 280, kDiamondSamples), 0.05);
+}
+
+TEST_F(LensVolume, NegativeThicknessAddsNothing) {
+  float v = -1;
+  ASSERT_TRUE(volume_of("T20", diamond(140), v, 30).ok());
+  EXPECT_EQ(v, 0.0f);
+  // Thinned by 5 tenths: 15 per sample.
+  ASSERT_TRUE(volume_of("T20", diamond(140), v, 5).ok());
+  EXPECT_NEAR(v, constant_volume(15, 280, 280, kDiamondSamples), 1e-3);
+}
+
+TEST_F(LensVolume, SamplesTakeTheModelAtTheirOwnRadius) {
+  // The hand design at P = 3 with the reference blank: 40.25 - 3.75 x 3 +
+  // (r^3 - 64^3)/2^20 + (r^2 - 64^2) x 3/2^14 = 29 at r = 64, and more
+  // farther out; the volume of a diamond lies between the constant volumes
+  // of its smallest and largest sample thickness.
+  float v = -1;
+  ASSERT_TRUE(volume_of("HAND", diamond(140), v).ok());
+  const auto t = [](double r) { return 40 - 12 + r * r * r / (1 << 20) + r * r * 3 / (1 << 14); };
+  const double nearest = 140.0 / 15, farthest = 140 * 13.0 / 15;  // |u| + |v| = 2 and 14 in grid units
+  EXPECT_GT(v, constant_volume(t(nearest * std::sqrt(2.0)), 280, 280, kDiamondSamples));
+  EXPECT_LT(v, constant_volume(t(farthest), 280, 280, kDiamondSamples));
+}
+
+TEST_F(LensVolume, FailuresLeaveZero) {
+  struct Row {
+    const char* what;
+    const char* name;
+    float d, thinning;
+    std::vector<ContourPoint> contour;
+    int code;
+  };
+  const Row rows[] = {
+      {"name", "A.B", 512, 0, diamond(140), 1},
+      {"diameter", "T20", 20, 0, diamond(140), 1},
+      {"thinning", "T20", 512, 250, diamond(140), 1},
+      {"contour", "T20", 512, 0, {{10, 0}, {10, 1}}, 8},
+      {"checks before the contour", "T20", 20, 0, {}, 1},
+      {"contour before the file", "NONE", 512, 0, {}, 8},
+      {"file", "NONE", 512, 0, diamond(140), 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    float v = -1;
+    EXPECT_EQ(volume_of(row.name, row.contour, v, row.thinning, row.d).code, row.code);
+    EXPECT_EQ(v, 0.0f);
+  }
+}
+
+TEST(WeightOf, GramsFromCubicMillimetres) {
+  EXPECT_NEAR(galbex::WeightOf(1000, 1.5), 1.5, 1e-7);
+  EXPECT_NEAR(galbex::WeightOf(780.5156f, 2), 1.5610312, 1e-6);
+}
+
+}  // namespace
