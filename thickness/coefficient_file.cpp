@@ -58,6 +58,10 @@ Status ReadCoefficientFile(const char* name, Coefficients& out) {
   std::uint8_t data[kCoefficientFileBytes];
   const std::size_t size = std::fread(data, 1, sizeof data, file.get());
   file.reset();
+  return ParseCoefficientFile(data, size, out);
+}
+
+Status ParseCoefficientFile(const std::uint8_t* data, std::size_t size, Coefficients& out) {
   bytes::Reader in(data, size);
   in.skip(kHeaderBytes);
 

@@ -10,6 +10,9 @@
 // 185 bytes in all; anything after the last coefficient is not read.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "thickness/checks.h"
 #include "thickness/matrix.h"
 
@@ -30,9 +33,13 @@ struct Coefficients {
 };
 
 // Reads "<name>.GBV" from the working folder. Returns kOk, kNoFile,
-// kNoMemory, kNoFileHandle, kReadFailed (the file ends before one of its
-// values) or kOldModule (part sizes other than 4, 4, 7). The name is not
-// checked here (CheckName).
+// kNoFileHandle, or ParseCoefficientFile's codes. The name is not checked
+// here (CheckName).
 Status ReadCoefficientFile(const char* name, Coefficients& out);
+
+// The models from the file's first bytes. Returns kOk, kNoMemory,
+// kReadFailed (the bytes end before one of the values) or kOldModule (part
+// sizes other than 4, 4, 7). out is only complete on kOk.
+Status ParseCoefficientFile(const std::uint8_t* data, std::size_t size, Coefficients& out);
 
 }  // namespace galbex
