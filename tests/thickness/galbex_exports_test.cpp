@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,6 +134,31 @@ TEST_F(ThinnestEdge, ThinnestPointOfEachEye) {
   // 40 - 200/32 = 33.75 at points 2 and 4 (the later one); 40 - 300/32.
   EXPECT_EQ(answer(), "3.4;20.0;4;3.1;30.0;1");
   EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+}
+
+// A host block holding the text without a terminating zero.
+bool put_unterminated(const std::string& text) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size());
+  if (!block) return false;
+  void* p = GlobalLock(block);
+  if (!p) {
+    GlobalFree(block);
+    return false;
+  }
+  std::memcpy(p, text.data(), text.size());
+  GlobalUnlock(block);
+  HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  const bool put = OpenClipboard(owner) && EmptyClipboard() && SetClipboardData(CF_OEMTEXT, block);
+  CloseClipboard();
+  DestroyWindow(owner);
+  if (!put) GlobalFree(block);
+  return put;
+}
+
+TEST_F(ThinnestEdge, TextIsReadToTheEndOfItsBlock) {
+  ASSERT_TRUE(put_unterminated(kOutlines));
+  EXPECT_EQ(call(5), 1);
+  EXPECT_EQ(answer(), "3.4;20.0;4;3.1;30.0;1");
 }
 
 TEST_F(ThinnestEdge, NoAnswerWithoutInputDesignOrPoints) {
