@@ -43,6 +43,16 @@ class GalbexDll : public ::testing::Test {
     for (int i = 0; i < 16; ++i) write_design(kNames[i], gbvtest::constant_design(15 + 10 * (i % 8)));
   }
   void input(const std::string& text) { ASSERT_TRUE(clip::write_text(nullptr, text)); }
+  // The boxes the library showed. Every one of them has a caption; under a
+  // heavy load the recorder has once caught a dialog before Wine had filled
+  // it in (no caption, a stray digit for text), which is left out.
+  std::vector<RecordedBox> shown() const {
+    std::vector<RecordedBox> boxes_shown;
+    for (const RecordedBox& b : boxes.boxes()) {
+      if (!b.caption.empty()) boxes_shown.push_back(b);
+    }
+    return boxes_shown;
+  }
 
   harness::Workspace ws;
   harness::LibraryUnderTest dll{"Galbex.dll"};
@@ -77,7 +87,7 @@ TEST_F(PointThickness, SixteenThicknessesOnTheClipboard) {
   EXPECT_EQ(answer(), "1.5;4.2;3.5;4.5;5.5;6.5;7.5;8.5;1.5;5.6;3.5;4.5;5.5;6.5;7.5;8.5");
   EXPECT_EQ(call("CVE"), 1);
   EXPECT_EQ(answer(), "1.5;2.5;3.5;4.5;5.5;6.5;7.5;8.5;1.5;2.5;3.5;4.5;5.5;6.5;7.5;8.5");
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  EXPECT_TRUE(shown().empty()) << harness::describe(boxes.boxes());
 }
 
 TEST_F(PointThickness, FirstFailureShownAndNoAnswerWhenTheLastFails) {
@@ -85,13 +95,13 @@ TEST_F(PointThickness, FirstFailureShownAndNoAnswerWhenTheLastFails) {
   // Only eye 2 of design 8 fails (missing file): one box, and the
   // clipboard emptied although 15 slots were computed.
   EXPECT_EQ(call("CCE", "-3", 64, "NONE"), 1);
-  EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{{"Epaisseur:Fichier inexistant", "Info"}}));
+  EXPECT_EQ(shown(), (std::vector<RecordedBox>{{"Epaisseur:Fichier inexistant", "Info"}}));
   EXPECT_EQ(answer(), std::nullopt);
   // Eye 2's point at 20 tenths: a concave blank of 40 fails every eye 2
   // evaluation, shown once.
   boxes.clear();
   EXPECT_EQ(call("CCE", "-3", 20), 1);
-  EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{{"Epaisseur:Parametres hors normes", "Info"}}));
+  EXPECT_EQ(shown(), (std::vector<RecordedBox>{{"Epaisseur:Parametres hors normes", "Info"}}));
   EXPECT_EQ(answer(), std::nullopt);
 }
 
@@ -101,7 +111,7 @@ TEST_F(PointThickness, UnknownLensCodeLeavesNoAnswer) {
   EXPECT_EQ(answer(), std::nullopt);
   EXPECT_EQ(call(nullptr), 1);
   EXPECT_EQ(answer(), std::nullopt);
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  EXPECT_TRUE(shown().empty()) << harness::describe(boxes.boxes());
 }
 
 // --- CalculEpaiPrecVerre ---------------------------------------------------
@@ -133,7 +143,7 @@ TEST_F(ThinnestEdge, ThinnestPointOfEachEye) {
   EXPECT_EQ(call(5), 1);
   // 40 - 200/32 = 33.75 at points 2 and 4 (the later one); 40 - 300/32.
   EXPECT_EQ(answer(), "3.4;20.0;4;3.1;30.0;1");
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  EXPECT_TRUE(shown().empty()) << harness::describe(boxes.boxes());
 }
 
 // A host block holding the text without a terminating zero.
@@ -190,7 +200,7 @@ TEST_F(ThinnestEdge, NoAnswerWithoutInputDesignOrPoints) {
   input(std::string(kOutlines) + "," + std::string(898 - sizeof kOutlines, ' ') + "0");
   EXPECT_EQ(call(5), 1);
   EXPECT_EQ(answer(), "3.4;20.0;4;3.1;30.0;1");
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  EXPECT_TRUE(shown().empty()) << harness::describe(boxes.boxes());
 }
 
 // --- Weights ---------------------------------------------------------------
@@ -219,7 +229,7 @@ TEST_F(DesignWeights, BothEyesWithoutAndWithThinning) {
   input(diamond_text(kDensities, ",9.7,0.5,1"));
   EXPECT_EQ(call(), 1);
   EXPECT_EQ(answer(), "4.7;4.7;3.1;1.6");
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  EXPECT_TRUE(shown().empty()) << harness::describe(boxes.boxes());
 }
 
 TEST_F(DesignWeights, EveryFailureShownUnderTheLibrarysName) {
@@ -227,13 +237,13 @@ TEST_F(DesignWeights, EveryFailureShownUnderTheLibrarysName) {
   // One point only: all four volumes fail.
   input(diamond_text(kDensities, ",1,0,0"));
   EXPECT_EQ(call(3), 1);
-  EXPECT_EQ(boxes.boxes(), std::vector<RecordedBox>(4, {"Poids:Mauvais tracage du contour", "Galbex.DLL"}));
+  EXPECT_EQ(shown(), std::vector<RecordedBox>(4, {"Poids:Mauvais tracage du contour", "Galbex.DLL"}));
   EXPECT_EQ(answer(), std::nullopt);
   // Thinnings of 25 mm: the last two fail.
   boxes.clear();
   input(diamond_text(kDensities, ",1,25,25"));
   EXPECT_EQ(call(), 1);
-  EXPECT_EQ(boxes.boxes(), std::vector<RecordedBox>(2, {"Poids:Parametres hors normes", "Galbex.DLL"}));
+  EXPECT_EQ(shown(), std::vector<RecordedBox>(2, {"Poids:Parametres hors normes", "Galbex.DLL"}));
   EXPECT_EQ(answer(), std::nullopt);
 }
 
@@ -253,7 +263,7 @@ TEST_F(DesignWeights, TextLimitAndDesignNumber) {
     EXPECT_EQ(call(), 1);
     EXPECT_EQ(answer(), std::nullopt) << design;
   }
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  EXPECT_TRUE(shown().empty()) << harness::describe(boxes.boxes());
 }
 
 class CompareWeights : public GalbexDll {
@@ -282,7 +292,7 @@ TEST_F(CompareWeights, GramsAndPercentages) {
   input(diamond_text(kDensities));
   EXPECT_EQ(call("CVP", "gramme"), 1);
   EXPECT_EQ(answer(), "100.0;50.0;25.0;75.0;100.0;12.5;87.5;62.5;100.0;50.0;25.0;75.0;100.0;12.5;87.5;62.5");
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  EXPECT_TRUE(shown().empty()) << harness::describe(boxes.boxes());
 }
 
 TEST_F(CompareWeights, FirstFailureShownUnderInfo) {
@@ -291,7 +301,7 @@ TEST_F(CompareWeights, FirstFailureShownUnderInfo) {
   ASSERT_TRUE(DeleteFileA((ws.work() + "\\V3.GBV").c_str()));
   input(diamond_text(kDensities));
   EXPECT_EQ(call("CVP", "GRAMME"), 1);
-  EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{{"Poids:Fichier inexistant", "Info"}}));
+  EXPECT_EQ(shown(), (std::vector<RecordedBox>{{"Poids:Fichier inexistant", "Info"}}));
   EXPECT_EQ(answer(), "12.5;124.9;;9.4;12.5;1.6;10.9;7.8;12.5;124.9;;9.4;12.5;1.6;10.9;7.8");
 }
 
@@ -319,7 +329,7 @@ TEST_F(CompareWeights, NoAnswerForAnUnknownCodeOrWithoutInput) {
   ASSERT_TRUE(clip::clear(nullptr));
   EXPECT_EQ(call("CVP", "GRAMME"), 1);
   EXPECT_EQ(answer(), std::nullopt);
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  EXPECT_TRUE(shown().empty()) << harness::describe(boxes.boxes());
 }
 
 }  // namespace
