@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long long columns = static_cast<long long>(fields->count() / 2);
     std::vector<galbex::ContourPoint> outline;
     for (long long k = 0; k + 1 < columns; ++k) {
-      const galbex::PolarPosition p = galbex::OutlinePolar(fields->number(k), fields->number(columns + k), 250, 300, 0.28);
+      const galbex::PolarPosition p =
+          galbex::OutlinePolar(fields->number(k), fields->number(columns + k), 250, 300, 0.28);
       outline.push_back({p.distance * 10, p.angle});
     }
     const std::vector<galbex::ContourPoint> contour = galbex::SortContour(outline);

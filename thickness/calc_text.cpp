@@ -32,14 +32,9 @@ std::string JoinResult(const std::vector<std::string>& fields) {
 
 std::string CodeMessage(Family family, int code) {
   static const char* const kCauses[] = {
-      "Parametres hors normes",
-      "Fichier inexistant",
-      "Bord non calculable",
-      "Pas assez de memoire",
-      "Pas de handle de fichier",
-      "Lecture/Ecriture sur disque impossible",
-      "Defaut du module de calcul",
-      "Mauvais tracage du contour",
+      "Parametres hors normes",     "Fichier inexistant",         "Bord non calculable",
+      "Pas assez de memoire",       "Pas de handle de fichier",   "Lecture/Ecriture sur disque impossible",
+      "Defaut du module de calcul", "Mauvais tracage du contour",
   };
   const char* prefix = family == Family::kThickness ? "Epaisseur:" : "Poids:";
   if (code < 1 || code > 8) return std::string();

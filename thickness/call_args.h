@@ -23,9 +23,18 @@ struct EyeTexts {
 inline constexpr int kEyes = 2;
 inline constexpr int kDesignNames = 16;
 
+// What the outline calculations share: where the lens centres lie on the
+// photo (vertical centre_v, horizontal centre_h moved by each eye's
+// offset), both eyes' texts and the 16 design names.
+struct OutlineLenses {
+  int centre_h = 0;
+  int offset[kEyes] = {};
+  int centre_v[kEyes] = {};
+  EyeTexts eye[kEyes];
+  const char* designs[kDesignNames] = {};
+};
+
 // Lens codes are told apart by their first three characters.
-inline bool HasLensCode(const char* code, const char* expected) {
-  return code && std::strncmp(code, expected, 3) == 0;
-}
+inline bool HasLensCode(const char* code, const char* expected) { return code && std::strncmp(code, expected, 3) == 0; }
 
 }  // namespace galbex

@@ -15,9 +15,9 @@ inline constexpr double kPi = static_cast<double>(kWidePi);
 
 enum Code : int {
   kOk = 0,
-  kOutOfRange = 1,    // an argument out of its bounds
-  kNoFile = 2,        // the coefficient file cannot be opened
-  kNoMaterial = 3,    // thickness below 0 or above 300
+  kOutOfRange = 1,  // an argument out of its bounds
+  kNoFile = 2,      // the coefficient file cannot be opened
+  kNoMaterial = 3,  // thickness below 0 or above 300
   kNoMemory = 4,
   kNoFileHandle = 5,  // the process has no file handle left
   kReadFailed = 6,    // the coefficient file is shorter than its layout

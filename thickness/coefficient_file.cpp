@@ -74,8 +74,8 @@ Status ParseCoefficientFile(const std::uint8_t* data, std::size_t size, Coeffici
   out.reference_diameter = static_cast<float>(reference);
 
   const auto old_version = [](const char* part, int value) {
-    return Status::failure(kOldModule, std::string("Ancienne version de fichier GBV - ") + part + " = " +
-                                           numtext::format_int(value));
+    return Status::failure(
+        kOldModule, std::string("Ancienne version de fichier GBV - ") + part + " = " + numtext::format_int(value));
   };
   if (dim_pos != kDimPos) return old_version("DimPos", dim_pos);
   // The middle model has four terms whatever the file says; another size

@@ -24,8 +24,7 @@ Evaluation CorrectedThickness(const char* design, float diameter, float r, float
                               float centre_power) {
   float t1 = 0.0f, t2 = 0.0f;
   Evaluation e;
-  const bool corrected =
-      rx.cylinder > 0 && (rx.sphere > 0 || (rx.sphere < 0 && rx.cylinder > std::fabs(rx.sphere)));
+  const bool corrected = rx.cylinder > 0 && (rx.sphere > 0 || (rx.sphere < 0 && rx.cylinder > std::fabs(rx.sphere)));
   if (corrected) {
     e.status = CheckedThickness(design, diameter, 0, 0, rx.sphere + rx.cylinder, 0, 0, 0, t1);
     if (!e.status.ok()) return e;
@@ -48,8 +47,7 @@ std::optional<std::string> PointThicknesses(const PointThicknessArgs& args, cons
   Prescription rx[kEyes];
   float blank[kEyes];
   for (int e = 0; e < kEyes; ++e) {
-    rx[e] = PreparePrescription(args.eye[e].sphere, args.eye[e].cylinder, args.eye[e].axis,
-                                concave ? -0.01f : 0.01f);
+    rx[e] = PreparePrescription(args.eye[e].sphere, args.eye[e].cylinder, args.eye[e].axis, concave ? -0.01f : 0.01f);
     blank[e] = BlankDiameter(args.eye[e].blank_diameter);
   }
   std::vector<std::string> slots(2 * 8);
@@ -103,8 +101,8 @@ std::optional<std::string> ThinnestEdges(const ThinnestEdgeArgs& args, const Cal
     eye_text[e] = ";;";  // no point evaluated
     float thinnest = 5000.0f;
     for (long long k = 1; k <= points; ++k) {
-      const PolarPosition pos = OutlinePolar(input.number(vertical + k - 1), input.number(horizontal + k - 1),
-                                             centre_v, centres_h[e], args.scale);
+      const PolarPosition pos = OutlinePolar(input.number(vertical + k - 1), input.number(horizontal + k - 1), centre_v,
+                                             centres_h[e], args.scale);
       const float centre_power = MeridianPower(rx.sphere, rx.cylinder, rx.axis, pos.angle);
       const Evaluation ev = CorrectedThickness(design, blank, pos.distance * 10, pos.angle, rx, centre_power);
       // A later point of equal thickness replaces an earlier one.

@@ -29,15 +29,12 @@ std::optional<std::string> PointThicknesses(const PointThicknessArgs& args, cons
 
 // CalculEpaiPrecVerre: the thinnest edge point of each lens along the frame
 // outlines, for one design.
-struct ThinnestEdgeArgs {
+// Eye 1's centre lies at centre_h - offset[0], eye 2's at centre_h +
+// offset[1].
+struct ThinnestEdgeArgs : OutlineLenses {
   float scale = 0.0f;  // millimetres per outline unit
   int count = 0;       // values per column of the CalcInputText, one more than the points
   int design = 0;      // 1 to 16
-  int centre_h = 0;
-  int offset[kEyes] = {};  // eye 1's centre at centre_h - offset, eye 2's at centre_h + offset
-  int centre_v[kEyes] = {};
-  EyeTexts eye[kEyes];
-  const char* designs[kDesignNames] = {};
 };
 
 // "T;distance;point" for each eye (mm, mm, number from 1), joined by ";".

@@ -94,9 +94,9 @@ std::optional<std::string> DesignWeights(const WeightArgs& args, const CalcField
   for (std::size_t i = 0; i < 4; ++i) {
     const int e = lenses[i].eye;
     float volume = 0.0f;
-    const Status s = LensVolume(args.designs[design - 1], BlankDiameter(args.eye[e].blank_diameter),
-                                prep->rx[e].sphere, prep->rx[e].cylinder, prep->rx[e].axis,
-                                prep->outline[e].contour, lenses[i].thinning, volume);
+    const Status s =
+        LensVolume(args.designs[design - 1], BlankDiameter(args.eye[e].blank_diameter), prep->rx[e].sphere,
+                   prep->rx[e].cylinder, prep->rx[e].axis, prep->outline[e].contour, lenses[i].thinning, volume);
     if (s.ok()) {
       slots[i] = OneDecimal(WeightOf(volume, density));
     } else {

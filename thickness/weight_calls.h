@@ -14,15 +14,11 @@ namespace galbex {
 // Millimetres per photo pixel of the outline.
 inline constexpr double kOutlineScale = 0.28;
 
-struct WeightArgs {
+// Each eye's centre lies at centre_h - offset: one outline serves both.
+struct WeightArgs : OutlineLenses {
   int count = 0;                    // values per outline column, one more than the points
   const char* lens_code = nullptr;  // "CCP" concave, "CVP" convex
   const char* unit = nullptr;       // CalculPoidsVerreCavVex: "GRAMME", else percentages
-  int centre_h = 0;
-  int offset[kEyes] = {};  // each eye's centre at centre_h - offset
-  int centre_v[kEyes] = {};
-  EyeTexts eye[kEyes];
-  const char* designs[kDesignNames] = {};
 };
 
 // CalculPoidsPrecVerreCavVex: for the design numbered in the text, the

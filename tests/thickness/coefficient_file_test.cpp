@@ -82,12 +82,18 @@ TEST(CoefficientFile, AFileShorterThanItsLayoutIsAReadFailure) {
   // Offsets: sizes at 51, 53, 55; diameter at 57; coefficients at 65, 97
   // and 129 to 185.
   const Row rows[] = {
-      {0, "Lecture fichier impossible - DimPos"},      {52, "Lecture fichier impossible - DimPos"},
-      {53, "Lecture fichier impossible - DimMid"},     {55, "Lecture fichier impossible - DimNeg"},
-      {57, "Lecture fichier impossible - Diametre"},   {64, "Lecture fichier impossible - Diametre"},
-      {65, "Lecture DimPos impossible"},               {96, "Lecture DimPos impossible"},
-      {97, "Lecture DimMid impossible"},               {128, "Lecture DimMid impossible"},
-      {129, "Lecture DimNeg impossible"},              {184, "Lecture DimNeg impossible"},
+      {0, "Lecture fichier impossible - DimPos"},
+      {52, "Lecture fichier impossible - DimPos"},
+      {53, "Lecture fichier impossible - DimMid"},
+      {55, "Lecture fichier impossible - DimNeg"},
+      {57, "Lecture fichier impossible - Diametre"},
+      {64, "Lecture fichier impossible - Diametre"},
+      {65, "Lecture DimPos impossible"},
+      {96, "Lecture DimPos impossible"},
+      {97, "Lecture DimMid impossible"},
+      {128, "Lecture DimMid impossible"},
+      {129, "Lecture DimNeg impossible"},
+      {184, "Lecture DimNeg impossible"},
   };
   gbvtest::WorkFolder folder;
   const auto full = gbvtest::gbv_bytes(gbvtest::hand_design());
@@ -110,7 +116,7 @@ TEST(CoefficientFile, PartSizesOtherThan4_4_7AreRefused) {
       {5, 4, 7, "Ancienne version de fichier GBV - DimPos = 5"},
       {4, 4, 6, "Ancienne version de fichier GBV - DimNeg = 6"},
       {4, 3, 7, "Ancienne version de fichier GBV - DimMid = 3"},
-      {4, 5, 6, "Ancienne version de fichier GBV - DimMid = 5"},  // the middle one before the negative one
+      {4, 5, 6, "Ancienne version de fichier GBV - DimMid = 5"},    // the middle one before the negative one
       {-1, 4, 6, "Ancienne version de fichier GBV - DimPos = -1"},  // DimPos first
   };
   gbvtest::WorkFolder folder;

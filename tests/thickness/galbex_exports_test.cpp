@@ -1,9 +1,8 @@
 // Galbex.dll as a host uses it: entries found by name, coefficient files in
 // the working folder, the CalcInputText put on the clipboard before a call
 // and the CalcResultText read from it after, message boxes recorded.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstring>
 #include <optional>
@@ -183,8 +182,7 @@ TEST_F(ThinnestEdge, NoAnswerWithoutInputDesignOrPoints) {
       {"no point", kOutlines, 1, 3},
       {"201 points", kOutlines, 202, 3},
       {"clipboard empty", std::nullopt, 5, 3},
-      {"text of 900 characters", std::string(kOutlines) + "," + std::string(899 - sizeof kOutlines, ' ') + "0", 5,
-       3},
+      {"text of 900 characters", std::string(kOutlines) + "," + std::string(899 - sizeof kOutlines, ' ') + "0", 5, 3},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

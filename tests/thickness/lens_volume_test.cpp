@@ -159,12 +159,9 @@ TEST_F(LensVolume, FailuresLeaveZero) {
     int code;
   };
   const Row rows[] = {
-      {"name", "A.B", 512, 0, diamond(140), 1},
-      {"diameter", "T20", 20, 0, diamond(140), 1},
-      {"thinning", "T20", 512, 250, diamond(140), 1},
-      {"contour", "T20", 512, 0, {{10, 0}, {10, 1}}, 8},
-      {"checks before the contour", "T20", 20, 0, {}, 1},
-      {"contour before the file", "NONE", 512, 0, {}, 8},
+      {"name", "A.B", 512, 0, diamond(140), 1},           {"diameter", "T20", 20, 0, diamond(140), 1},
+      {"thinning", "T20", 512, 250, diamond(140), 1},     {"contour", "T20", 512, 0, {{10, 0}, {10, 1}}, 8},
+      {"checks before the contour", "T20", 20, 0, {}, 1}, {"contour before the file", "NONE", 512, 0, {}, 8},
       {"file", "NONE", 512, 0, diamond(140), 2},
   };
   for (const Row& row : rows) {

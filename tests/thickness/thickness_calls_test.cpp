@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/thickness/gbv_fixture.h"
+#include "tests/thickness/shown_messages.h"
 #include "tests/thickness/work_folder.h"
 
 namespace {
@@ -15,13 +16,7 @@ using galbex::CalcFields;
 using galbex::PointThicknessArgs;
 using galbex::ThinnestEdgeArgs;
 
-// Messages shown by a call, as "caption|text".
-struct Shown {
-  std::vector<std::string> boxes;
-  galbex::ShowMessage show() {
-    return [this](const std::string& text, const char* caption) { boxes.push_back(std::string(caption) + "|" + text); };
-  }
-};
+using Shown = gbvtest::ShownMessages;
 
 // Linear in the power, the same at every radius:
 //   positive 40 - 4P, middle 30 - P, negative 20 - 3P.
@@ -218,7 +213,7 @@ CalcFields columns(const std::vector<std::pair<double, double>>& eye1,
 class ThinnestEdges : public ::testing::Test {
  protected:
   ThinnestEdges() {
-    static const char* const names[] = {"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8",
+    static const char* const names[] = {"D1", "D2",  "D3",  "D4",  "D5",  "D6",  "D7",  "D8",
                                         "D9", "D10", "D11", "D12", "D13", "D14", "D15", "D16"};
     for (int i = 0; i < 16; ++i) args.designs[i] = names[i];
     // Middle model 40 - r/32 at P = 1 (reference 600 = the blank of 60 mm,
@@ -245,8 +240,8 @@ TEST_F(ThinnestEdges, ThinnestPointOfEachEyeTheLaterOfEqualOnes) {
   // Eye 1 (100, 250): 10 mm right (36.875), 20 mm up (33.75), 15 mm left
   // (35.3125), 20 mm down (33.75): the fourth. Eye 2 (120, 360): 30 mm up
   // (30.625) first, then nearer points.
-  const CalcFields input = columns({{100, 270}, {60, 250}, {100, 220}, {140, 250}},
-                                   {{60, 360}, {120, 380}, {100, 360}, {120, 340}}, 5);
+  const CalcFields input =
+      columns({{100, 270}, {60, 250}, {100, 220}, {140, 250}}, {{60, 360}, {120, 380}, {100, 360}, {120, 340}}, 5);
   args.count = 5;
   EXPECT_EQ(galbex::ThinnestEdges(args, input), "3.4;20.0;4;3.1;30.0;1");
 }
@@ -281,12 +276,10 @@ TEST_F(ThinnestEdges, NothingIsEvaluatedWithoutDesignOrPoints) {
 TEST_F(ThinnestEdges, TheLastPointDecidesAndFailedEyesStayEmpty) {
   // Eye 2's last point is out of range (600 mm away): no result.
   args.count = 3;
-  EXPECT_EQ(galbex::ThinnestEdges(args, columns({{100, 270}, {60, 250}}, {{120, 380}, {120, 1560}}, 3)),
-            std::nullopt);
+  EXPECT_EQ(galbex::ThinnestEdges(args, columns({{100, 270}, {60, 250}}, {{120, 380}, {120, 1560}}, 3)), std::nullopt);
   // Eye 1 has no usable blank: its fields stay empty.
   args.eye[0].blank_diameter = "2";
-  EXPECT_EQ(galbex::ThinnestEdges(args, columns({{100, 270}, {60, 250}}, {{120, 380}, {60, 360}}, 3)),
-            ";;;3.1;30.0;2");
+  EXPECT_EQ(galbex::ThinnestEdges(args, columns({{100, 270}, {60, 250}}, {{120, 380}, {60, 360}}, 3)), ";;;3.1;30.0;2");
 }
 
 }  // namespace

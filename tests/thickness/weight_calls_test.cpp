@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/thickness/gbv_fixture.h"
+#include "tests/thickness/shown_messages.h"
 #include "tests/thickness/work_folder.h"
 
 namespace {
@@ -14,12 +15,7 @@ namespace {
 using galbex::CalcFields;
 using galbex::WeightArgs;
 
-struct Shown {
-  std::vector<std::string> boxes;
-  galbex::ShowMessage show() {
-    return [this](const std::string& text, const char* caption) { boxes.push_back(std::string(caption) + "|" + text); };
-  }
-};
+using Shown = gbvtest::ShownMessages;
 
 const char* const kNames[] = {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8",
                               "V1", "V2", "V3", "V4", "V5", "V6", "V7", "V8"};
@@ -148,8 +144,8 @@ TEST_F(Weights, PercentagesOfNothingAreZero) {
 }
 
 TEST_F(Weights, EightDesignsShowTheFirstFailureOnly) {
-  args.designs[9] = "NONE";   // convex design 2
-  args.designs[11] = "A.B";   // convex design 4
+  args.designs[9] = "NONE";  // convex design 2
+  args.designs[11] = "A.B";  // convex design 4
   EXPECT_EQ(compare(), "12.5;;3.1;;12.5;1.6;10.9;7.8;12.5;;3.1;;12.5;1.6;10.9;7.8");
   EXPECT_EQ(shown.boxes, (std::vector<std::string>{"Info|Poids:Fichier inexistant"}));
   // In percentages, a design without a weight keeps an empty slot.
