@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -53,7 +54,9 @@ int answer_from_input(std::size_t buffer_bytes, Calculation&& calculation) {
 template <std::size_t N>
 void set_designs(const char* (&designs)[N], std::initializer_list<const char*> names) {
   std::size_t i = 0;
-  for (const char* name : names) designs[i++] = name;
+  for (const char* name : names) {
+    if (i < N) designs[i++] = name;
+  }
 }
 
 // The arguments that the three outline exports share, in the host's order.

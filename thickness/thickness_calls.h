@@ -28,9 +28,8 @@ struct PointThicknessArgs {
 std::optional<std::string> PointThicknesses(const PointThicknessArgs& args, const ShowMessage& show);
 
 // CalculEpaiPrecVerre: the thinnest edge point of each lens along the frame
-// outlines, for one design.
-// Eye 1's centre lies at centre_h - offset[0], eye 2's at centre_h +
-// offset[1].
+// outlines, for one design. Eye 1's centre lies at centre_h - offset[0],
+// eye 2's at centre_h + offset[1].
 struct ThinnestEdgeArgs : OutlineLenses {
   float scale = 0.0f;  // millimetres per outline unit
   int count = 0;       // values per column of the CalcInputText, one more than the points
