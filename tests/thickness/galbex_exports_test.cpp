@@ -42,16 +42,7 @@ class GalbexDll : public ::testing::Test {
     for (int i = 0; i < 16; ++i) write_design(kNames[i], gbvtest::constant_design(15 + 10 * (i % 8)));
   }
   void input(const std::string& text) { ASSERT_TRUE(clip::write_text(nullptr, text)); }
-  // The boxes the library showed. Every one of them has a caption; under a
-  // heavy load the recorder has once caught a dialog before Wine had filled
-  // it in (no caption, a stray digit for text), which is left out.
-  std::vector<RecordedBox> shown() const {
-    std::vector<RecordedBox> boxes_shown;
-    for (const RecordedBox& b : boxes.boxes()) {
-      if (!b.caption.empty()) boxes_shown.push_back(b);
-    }
-    return boxes_shown;
-  }
+  std::vector<RecordedBox> shown() const { return boxes.boxes(); }
 
   harness::Workspace ws;
   harness::LibraryUnderTest dll{"Galbex.dll"};

@@ -97,7 +97,10 @@ LRESULT CALLBACK MessageBoxRecorder::hook_proc(int code, WPARAM wparam, LPARAM l
     auto it = registry().find(GetCurrentThreadId());
     if (it != registry().end()) self = it->second;
   }
-  if (self && code == HCBT_ACTIVATE && is_dialog(reinterpret_cast<HWND>(wparam))) {
+  // Only dialogs of the hooked thread: activation can also be reported for
+  // a window of another program that comes to the front.
+  if (self && code == HCBT_ACTIVATE && is_dialog(reinterpret_cast<HWND>(wparam)) &&
+      GetWindowThreadProcessId(reinterpret_cast<HWND>(wparam), nullptr) == GetCurrentThreadId()) {
     self->on_activate(reinterpret_cast<HWND>(wparam));
   } else if (self && code == HCBT_DESTROYWND) {
     std::lock_guard<std::mutex> lock(self->mutex_);
