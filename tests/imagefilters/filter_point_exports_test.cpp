@@ -6,46 +6,19 @@
 
 #include <vector>
 
-#include "tests/support/test_images.h"
+#include "tests/imagefilters/filter_dll_fixture.h"
 #include "tests/winharness/bitmaps.h"
-#include "tests/winharness/library_under_test.h"
 #include "tests/winharness/message_boxes.h"
 
 namespace {
 
+using filtertest::FilterDll;
 using testimg::Rgb;
 using Transform = HBITMAP(__cdecl*)(HBITMAP);
 using Threshold = HBITMAP(__cdecl*)(HBITMAP, int);
 using Kernel = HBITMAP(__cdecl*)(HBITMAP, const int*, int);
 
 constexpr Rgb kBlack = 0x000000, kWhite = 0xFFFFFF;
-
-class FilterDll : public ::testing::Test {
- protected:
-  harness::LibraryUnderTest dll{"filter.dll"};
-
-  void SetUp() override { ASSERT_TRUE(dll.loaded()); }
-
-  // Runs a bitmap through an export and returns the pixels of the result,
-  // checking that the input was left as it was.
-  template <class Call>
-  std::vector<Rgb> run(const dib::PackedDib& picture, Call call) {
-    win::Bitmap input = harness::make_bitmap(picture);
-    EXPECT_TRUE(input);
-    win::Bitmap output(call(input.get()));
-    EXPECT_TRUE(output) << "no bitmap returned";
-    if (!output) return {};
-    EXPECT_NE(output.get(), input.get());
-    auto unchanged = harness::read_bitmap(input.get());
-    EXPECT_TRUE(unchanged && testimg::pixels(*unchanged) == testimg::pixels(picture)) << "input was changed";
-    auto result = harness::read_bitmap(output.get());
-    EXPECT_TRUE(result);
-    if (!result) return {};
-    EXPECT_EQ(result->width(), picture.width());
-    EXPECT_EQ(result->height(), picture.height());
-    return testimg::pixels(*result);
-  }
-};
 
 TEST_F(FilterDll, ExportsEveryPointOperation) {
   for (const char* name : {"CleanImage", "NegativeImage", "BlackAndWhite", "NiveauxDeGris", "TraiteVerre",

@@ -1,0 +1,105 @@
+#include "imagefilters/contour_follow.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+#include "common/number_text.h"
+#include "common/text_writer.h"
+
+namespace filters {
+namespace {
+
+using dib::PackedDib;
+
+constexpr std::uint8_t kChainValue = 128;
+
+void make_red(std::uint8_t* p) {
+  p[0] = 0;
+  p[1] = 0;
+  p[2] = 255;
+}
+
+std::optional<ChainPoint> next_in_chain(const PackedDib& img, ChainPoint at) {
+  static const int dx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+  static const int dy[8] = {0, 0, 1, -1, 1, -1, -1, 1};
+  for (int k = 0; k < 8; ++k) {
+    const ChainPoint q{at.x + dx[k], at.y + dy[k]};
+    if (img.contains(q.x, q.y) && img.at(q.x, q.y)[0] == kChainValue) return q;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool suit_contour(const PackedDib& img, int x, int y, int* path) {
+  const long long w = img.width(), h = img.height(), n = w * h;
+  const long long row = h - y;
+  if (x < 0 || x >= w || row < 0 || row >= h) return false;
+  // Neighbours by index, so a row's first pixel has the previous row's last
+  // pixel on its left; the reverse of neighbour k is 7 - k.
+  const long long offset[8] = {w - 1, w, w + 1, -1, 1, -w - 1, -w, -w + 1};
+  long long p = row * w + x;
+  int current = img.at_index(static_cast<std::size_t>(p))[0];
+  int excluded = -1;
+  path[0] = x;
+  path[1] = static_cast<int>(row);
+  for (int step = 1; step <= kContourSteps; ++step) {
+    int best = 1000, chosen = -1;
+    for (int k = 0; k < 8; ++k) {
+      const long long q = p + offset[k];
+      if (k == excluded || q < 0 || q >= n) continue;
+      const int d = std::abs(img.at_index(static_cast<std::size_t>(q))[0] - current);
+      if (d < best) {
+        best = d;
+        chosen = k;
+      }
+    }
+    // Only a one-pixel picture has no neighbour to go to; the walk then
+    // stays where it is.
+    if (chosen >= 0) {
+      p += offset[chosen];
+      current = img.at_index(static_cast<std::size_t>(p))[0];
+    }
+    excluded = chosen >= 0 ? 7 - chosen : -1;
+    path[2 * step] = static_cast<int>(p % w);
+    path[2 * step + 1] = static_cast<int>(p / w);
+  }
+  return true;
+}
+
+std::vector<ChainPoint> follow_chain(PackedDib& img, long long start) {
+  const long long w = img.width(), n = w * img.height();
+  if (start < 0 || start >= n) return {};
+  ChainPoint first{static_cast<int>(start % w), static_cast<int>(start / w)};
+  for (;;) {
+    if (img.at(first.x, first.y)[0] == kChainValue) break;
+    if (++first.x == w) {
+      first.x = 0;
+      if (++first.y == img.height()) return {};
+    }
+  }
+  std::vector<ChainPoint> chain{first};
+  for (auto at = next_in_chain(img, first); at && !(*at == first); at = next_in_chain(img, *at)) {
+    make_red(img.at(at->x, at->y));
+    chain.push_back(*at);
+  }
+  return chain;
+}
+
+std::string chain_text(const std::vector<ChainPoint>& chain) {
+  textfile::Writer out;
+  for (std::size_t k = 0; k < chain.size(); ++k) {
+    const std::string index = numtext::format_int(static_cast<long long>(k));
+    out.line("x(" + index + ")=" + numtext::format_int(chain[k].x));
+    out.line("y(" + index + ")=" + numtext::format_int(chain[k].y));
+  }
+  return out.str();
+}
+
+void paint_red(PackedDib& img, long long x, long long y) {
+  if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
+  make_red(img.at(static_cast<int>(x), static_cast<int>(y)));
+}
+
+}  // namespace filters

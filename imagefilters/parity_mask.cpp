@@ -1,0 +1,96 @@
+#include "imagefilters/parity_mask.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "imagefilters/white_box.h"
+
+namespace filters {
+namespace {
+
+using dib::PackedDib;
+
+// Columns begin to end - 1.
+struct Span {
+  int begin, end;
+};
+
+// Runs are told apart by the blue byte alone, so a blue pixel that a copy
+// brought into a span counts as white.
+bool whitish(const std::uint8_t* p) { return p[0] == 255; }
+
+int skip(const std::uint8_t* row, int x, int end, bool white) {
+  while (x < end && whitish(row + 3 * x) == white) ++x;
+  return x;
+}
+
+int white_runs(const std::uint8_t* row, Span span) {
+  int runs = 0;
+  for (int x = skip(row, span.begin, span.end, false); x < span.end; x = skip(row, x, span.end, false)) {
+    ++runs;
+    x = skip(row, x, span.end, true);
+  }
+  return runs;
+}
+
+// The black runs after the first, third, fifth... white run turn blue.
+void paint_odd_runs(std::uint8_t* row, Span span) {
+  int x = skip(row, span.begin, span.end, false);
+  bool odd = false;
+  while (x < span.end) {
+    x = skip(row, x, span.end, true);
+    odd = !odd;
+    const int black_end = skip(row, x, span.end, false);
+    if (odd) {
+      for (; x < black_end; ++x) {
+        std::uint8_t* p = row + 3 * x;
+        p[0] = 255;
+        p[1] = 0;
+        p[2] = 0;
+      }
+    }
+    x = black_end;
+  }
+}
+
+// Rows from the bottom up, so that a copied row below is already filled.
+// The rows between which copies are made are those strictly between the
+// span's lowest and highest white rows (from 1000 and 0, as measured).
+void fill_span(PackedDib& img, Span span) {
+  if (span.begin >= span.end) return;
+  const WhiteBox box = white_box(img, span.begin, span.end);
+  const std::size_t bytes = 3 * static_cast<std::size_t>(span.end - span.begin);
+  for (int y = 0; y < img.height(); ++y) {
+    std::uint8_t* row = img.row(y);
+    if (white_runs(row, span) >= 2) {
+      paint_odd_runs(row, span);
+    } else if (box.ymin < y && y < box.ymax) {
+      std::memcpy(img.at(span.begin, y), img.at(span.begin, y - 1), bytes);
+    }
+  }
+}
+
+void fill_halves(PackedDib& img, int split) {
+  keep_white(img);
+  fill_span(img, {0, split});
+  fill_span(img, {split + 1, img.width()});
+}
+
+}  // namespace
+
+void keep_white(PackedDib& img) {
+  const int w = img.width();
+  for (int y = 0; y < img.height(); ++y) {
+    std::uint8_t* p = img.row(y);
+    for (int x = 0; x < w; ++x, p += 3) {
+      const std::uint8_t v = (p[0] & p[1] & p[2]) == 255 ? 255 : 0;
+      p[0] = p[1] = p[2] = v;
+    }
+  }
+}
+
+void cherche_masque_h(PackedDib& img) { fill_halves(img, img.width() / 2); }
+
+void cherche_masque_h2(PackedDib& img, int split) { fill_halves(img, std::clamp(split, 0, img.width())); }
+
+}  // namespace filters

@@ -1,0 +1,15 @@
+// Random pictures for the fills: outlines (closed, open, nested, touching
+// the edges), lines and stray pixels of a marker colour drawn over a
+// background that holds neither pure black nor pure white.
+#pragma once
+
+#include <random>
+
+#include "common/packed_dib.h"
+#include "tests/support/test_images.h"
+
+namespace testimg {
+
+dib::PackedDib random_contours(std::mt19937& rng, int width, int height, Rgb marker);
+
+}  // namespace testimg
