@@ -6,6 +6,7 @@
 
 #include "common/number_text.h"
 #include "common/text_writer.h"
+#include "imagefilters/pixel_scan.h"
 
 namespace filters {
 namespace {
@@ -72,12 +73,15 @@ std::vector<ChainPoint> follow_chain(PackedDib& img, long long start) {
   const long long w = img.width(), n = w * img.height();
   if (start < 0 || start >= n) return {};
   ChainPoint first{static_cast<int>(start % w), static_cast<int>(start / w)};
-  for (;;) {
-    if (img.at(first.x, first.y)[0] == kChainValue) break;
-    if (++first.x == w) {
-      first.x = 0;
-      if (++first.y == img.height()) return {};
+  for (;; first.x = 0) {
+    const std::uint8_t* row = img.row(first.y);
+    const std::uint8_t* end = row + 3 * w;
+    const std::uint8_t* hit = scan::find_blue(row + 3 * first.x, end, kChainValue);
+    if (hit != end) {
+      first.x = static_cast<int>((hit - row) / 3);
+      break;
     }
+    if (++first.y == img.height()) return {};
   }
   std::vector<ChainPoint> chain{first};
   for (auto at = next_in_chain(img, first); at && !(*at == first); at = next_in_chain(img, *at)) {

@@ -1,9 +1,12 @@
 #include "imagefilters/lens_tint.h"
 
-#include "imagefilters/white_box.h"
-
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "imagefilters/channel_blend.h"
+#include "imagefilters/pixel_scan.h"
+#include "imagefilters/white_box.h"
 
 namespace filters {
 namespace {
@@ -14,32 +17,6 @@ struct Weight {
   unsigned t = 0;
   unsigned divisor = 50;
   friend bool operator==(Weight a, Weight b) { return a.t == b.t && a.divisor == b.divisor; }
-};
-
-// The blended byte for every channel byte at one weight: (t*C + 50*P) div
-// divisor, built by stepping the quotient instead of dividing 768 times.
-class BlendTable {
- public:
-  void build(Weight w, std::uint32_t colour) {
-    const unsigned component[3] = {(colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF};
-    for (int c = 0; c < 3; ++c) {
-      const unsigned numerator = w.t * component[c];
-      unsigned q = numerator / w.divisor;
-      unsigned r = numerator % w.divisor;
-      for (int p = 0; p < 256; ++p) {
-        out_[c][p] = static_cast<std::uint8_t>(q);
-        r += 50;
-        while (r >= w.divisor) {
-          r -= w.divisor;
-          ++q;
-        }
-      }
-    }
-  }
-  const std::uint8_t* channel(int c) const { return out_[c]; }
-
- private:
-  std::uint8_t out_[3][256];
 };
 
 // The even tint: one weight for every row.
@@ -79,19 +56,23 @@ class FadingWeight {
   float step_ = 0.0f;
 };
 
-// Blends row y of the photo, every pixel or only those whose mask pixel
+// Blends row y of the photo: every pixel, or only those whose mask pixel
 // (the mask's pixel with the same index) has the blue byte 255.
-void blend_row(PackedDib& photo, int y, const PackedDib* mask, const BlendTable& table) {
-  const std::uint8_t* blue = table.channel(0);
-  const std::uint8_t* green = table.channel(1);
-  const std::uint8_t* red = table.channel(2);
+void blend_row(PackedDib& photo, int y, const PackedDib* mask, const ChannelBlend& blend) {
   const int w = photo.width();
-  std::uint8_t* p = photo.row(y);
+  std::uint8_t* row = photo.row(y);
   if (!mask) {
-    for (int x = 0; x < w; ++x, p += 3) {
-      p[0] = blue[p[0]];
-      p[1] = green[p[1]];
-      p[2] = red[p[2]];
+    blend.pixels(row, static_cast<std::size_t>(w));
+    return;
+  }
+  if (mask->width() == w) {
+    // Runs of masked pixels, blended together.
+    const std::uint8_t* m = mask->row(y);
+    const std::uint8_t* m_end = m + 3 * static_cast<std::size_t>(w);
+    for (const std::uint8_t* run = scan::find_blue(m, m_end, 255); run != m_end;) {
+      const std::uint8_t* run_end = scan::find_blue_not(run, m_end, 255);
+      blend.pixels(row + (run - m), static_cast<std::size_t>(run_end - run) / 3);
+      run = scan::find_blue(run_end, m_end, 255);
     }
     return;
   }
@@ -100,12 +81,9 @@ void blend_row(PackedDib& photo, int y, const PackedDib* mask, const BlendTable&
   int mx = static_cast<int>(first % static_cast<std::size_t>(mw));
   int my = static_cast<int>(first / static_cast<std::size_t>(mw));
   const std::uint8_t* m = mask->at(mx, my);
+  std::uint8_t* p = row;
   for (int x = 0; x < w; ++x, p += 3) {
-    if (m[0] == 255) {
-      p[0] = blue[p[0]];
-      p[1] = green[p[1]];
-      p[2] = red[p[2]];
-    }
+    if (m[0] == 255) blend.pixel(p);
     if (++mx == mw) {
       mx = 0;
       m = mask->row(++my);
@@ -118,20 +96,18 @@ void blend_row(PackedDib& photo, int y, const PackedDib* mask, const BlendTable&
 template <class Weights>
 void tint(PackedDib& photo, const PackedDib* mask, TintBand band, std::uint32_t colour, Weights& weights) {
   const int h = photo.height();
-  BlendTable table;
+  std::optional<ChannelBlend> blend;
   Weight built;
-  bool have_table = false;
   // Rows from the top of the band down; rows above the picture still take
   // their step of the fade, rows below it end the band.
   for (int y = band.top; y > band.bottom && y >= 0; --y) {
     const Weight w = weights.next();
     if (y >= h) continue;
-    if (!have_table || !(w == built)) {
-      table.build(w, colour);
+    if (!blend || !(w == built)) {
+      blend.emplace(w.t, w.divisor, colour);
       built = w;
-      have_table = true;
     }
-    blend_row(photo, y, mask, table);
+    blend_row(photo, y, mask, *blend);
   }
 }
 

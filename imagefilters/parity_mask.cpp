@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "imagefilters/pixel_scan.h"
 #include "imagefilters/white_box.h"
 
 namespace filters {
@@ -20,7 +21,8 @@ struct Span {
 bool whitish(const std::uint8_t* p) { return p[0] == 255; }
 
 int skip(const std::uint8_t* row, int x, int end, bool white) {
-  while (x < end && whitish(row + 3 * x) == white) ++x;
+  if (!white) return static_cast<int>((scan::find_blue(row + 3 * x, row + 3 * end, 255) - row) / 3);
+  while (x < end && whitish(row + 3 * x)) ++x;
   return x;
 }
 
@@ -79,12 +81,13 @@ void fill_halves(PackedDib& img, int split) {
 }  // namespace
 
 void keep_white(PackedDib& img) {
-  const int w = img.width();
   for (int y = 0; y < img.height(); ++y) {
     std::uint8_t* p = img.row(y);
-    for (int x = 0; x < w; ++x, p += 3) {
-      const std::uint8_t v = (p[0] & p[1] & p[2]) == 255 ? 255 : 0;
-      p[0] = p[1] = p[2] = v;
+    std::uint8_t* end = img.at(img.width(), y);
+    while (p < end) {
+      const std::uint8_t* white = scan::find_pixel(p, end, 255);
+      std::memset(p, 0, static_cast<std::size_t>(white - p));
+      p += (white - p) + 3;
     }
   }
 }

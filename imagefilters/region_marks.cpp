@@ -3,7 +3,66 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "imagefilters/pixel_scan.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace filters {
+
+namespace {
+
+// Writes 0 into the three bytes of each of count pixels from p whose byte
+// sum lies in [lo, hi], 255 into the others.
+void mark_sums_in(std::uint8_t* p, std::size_t count, int lo, int hi) {
+  std::size_t done = 0;
+#if defined(__SSE2__)
+  // Five pixels (15 bytes) a round: the sums of three bytes from every
+  // byte position, kept where a pixel starts and spread over its bytes.
+  // The next round's bytes are loaded before this round's store, so no
+  // load waits on a store that overlaps it; the last round writes byte 15
+  // (the next pixel's) back unchanged. The loads reach two bytes past the
+  // round, so the last pixels go the slow way.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = _mm_set1_epi16(static_cast<short>(lo));
+  const __m128i minus_one = _mm_set1_epi8(-1);
+  // sum - lo saturated to a signed byte lies in 0..hi - lo exactly when the
+  // sum does in lo..hi (hi - lo is below 127).
+  const __m128i width = _mm_set1_epi8(static_cast<char>(hi - lo + 1));
+  const __m128i starts = _mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
+  const __m128i ours = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0);
+  const auto load = [](const std::uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+  if (count > 6) {
+    __m128i a = load(p), b = load(p + 1), c = load(p + 2);
+    for (; done + 6 < count; done += 5) {
+      std::uint8_t* at = p + 3 * done;
+      const __m128i s_lo = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
+                                         _mm_unpacklo_epi8(c, zero));
+      const __m128i s_hi = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)),
+                                         _mm_unpackhi_epi8(c, zero));
+      const __m128i d = _mm_packs_epi16(_mm_sub_epi16(s_lo, low), _mm_sub_epi16(s_hi, low));
+      __m128i in = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi8(d, minus_one), _mm_cmpgt_epi8(width, d)), starts);
+      in = _mm_or_si128(in, _mm_or_si128(_mm_slli_si128(in, 1), _mm_slli_si128(in, 2)));
+      if (done + 11 < count) {
+        // Byte 15 gets the next pixel's value, computed again next round.
+        a = load(at + 15);
+        b = load(at + 16);
+        c = load(at + 17);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_xor_si128(in, minus_one));
+      } else {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(_mm_andnot_si128(in, ours), _mm_andnot_si128(ours, a)));
+      }
+    }
+  }
+#endif
+  for (std::uint8_t* at = p + 3 * done; done < count; ++done, at += 3) {
+    const int sum = at[0] + at[1] + at[2];
+    at[0] = at[1] = at[2] = (sum >= lo && sum <= hi) ? 0 : 255;
+  }
+}
+
+}  // namespace
 
 bool cherche_identique(dib::PackedDib& img, int x, int y) {
   const long long w = img.width(), h = img.height();
@@ -11,15 +70,10 @@ bool cherche_identique(dib::PackedDib& img, int x, int y) {
   if (index < 0 || index >= w * h) return false;
   const std::uint8_t* ref = img.at_index(static_cast<std::size_t>(index));
   const int g = (ref[0] + ref[1] + ref[2]) / 3;
-  // Indexed by the sum of the three bytes, so no division per pixel.
-  std::uint8_t by_sum[3 * 255 + 1];
-  for (int s = 0; s <= 3 * 255; ++s) {
-    const int v = s / 3;
-    by_sum[s] = (g - 10 < v && v < g + 10) ? 0 : 255;
-  }
+  // g - 10 < sum div 3 < g + 10 holds exactly for the sums 3(g - 9) to
+  // 3(g + 9) + 2: no division per pixel.
   for (int row = 0; row < img.height(); ++row) {
-    std::uint8_t* p = img.row(row);
-    for (int col = 0; col < img.width(); ++col, p += 3) p[0] = p[1] = p[2] = by_sum[p[0] + p[1] + p[2]];
+    mark_sums_in(img.row(row), static_cast<std::size_t>(img.width()), 3 * (g - 9), 3 * (g + 9) + 2);
   }
   return true;
 }
@@ -36,10 +90,15 @@ void detect_poly(dib::PackedDib& img, int x0, int x1, int y0, int y1) {
   // not matter, and rows are taken bottom to top for the cache.
   const auto high = [&](int x, int y) { return x >= 0 && x < w && y >= 0 && y < h && img.at(x, y)[0] > 120; };
   for (int y = y0; y <= y1; ++y) {
-    std::uint8_t* p = img.at(x0, y);
-    for (int x = x0; x <= x1; ++x, p += 3) {
-      if (p[0] != 255) continue;
-      if (!(high(x - 1, y) && high(x + 1, y) && high(x, y - 1) && high(x, y + 1))) p[0] = p[1] = p[2] = 128;
+    std::uint8_t* row = img.row(y);
+    const std::uint8_t* end = img.at(x1 + 1, y);
+    for (const std::uint8_t* at = scan::find_blue(img.at(x0, y), end, 255); at != end;
+         at = scan::find_blue(at + 3, end, 255)) {
+      const int x = static_cast<int>((at - row) / 3);
+      if (!(high(x - 1, y) && high(x + 1, y) && high(x, y - 1) && high(x, y + 1))) {
+        std::uint8_t* p = row + 3 * x;
+        p[0] = p[1] = p[2] = 128;
+      }
     }
   }
 }

@@ -164,6 +164,18 @@ TEST_F(FillExports, ChercheIdentiqueComparesWithTheReferencePixel) {
   EXPECT_EQ(dll.entry<TwoInts>("ChercheIdentique")(bitmap.get(), 2, 9), nullptr);
 }
 
+TEST_F(FillExports, ChercheIdentiqueOnAPhoto) {
+  auto photo = testimg::random(592, 30, 6);
+  photo.set(591, 0, {100, 100, 100});  // (x, y) = (1, 30): index (30 - 30 + 1) * 592 - 1
+  const auto in = testimg::pixels(photo);
+  const auto out = run(photo, [&](HBITMAP b) { return dll.entry<TwoInts>("ChercheIdentique")(b, 1, 30); });
+  ASSERT_EQ(out.size(), in.size());
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const int grey = static_cast<int>(((in[i] >> 16) & 0xFF) + ((in[i] >> 8) & 0xFF) + (in[i] & 0xFF)) / 3;
+    ASSERT_EQ(out[i], grey > 90 && grey < 110 ? B : W) << "pixel " << i;
+  }
+}
+
 TEST_F(FillExports, DetectPolyMarksTheBorderOfAWhiteArea) {
   const auto picture = testimg::from_rows({{B, B, B, B}, {B, W, W, B}, {B, W, W, B}, {B, W, W, B}, {B, B, B, B}});
   const auto out = run(picture, [&](HBITMAP b) { return dll.entry<BoxFill>("DetectPoly")(b, 0, 3, 0, 4); });

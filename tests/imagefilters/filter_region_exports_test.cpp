@@ -102,6 +102,18 @@ TEST_F(RegionExports, TeinteVerreBlendsTheRowsOfTheBand) {
   EXPECT_EQ(red[5 * 8], ((255u + 100) / 2 << 16) | (150u / 2 << 8) | 200u / 2);
 }
 
+TEST_F(RegionExports, TeinteVerreOnAPhotoFollowsTheFormulaAtEveryPixel) {
+  const auto photo = testimg::random(592, 40, 5);
+  const COLORREF colour = RGB(0xC0, 0x40, 0x10);
+  const auto in = testimg::pixels(photo);
+  const auto out = run(photo, [&](HBITMAP b) { return dll.entry<Tint>("teinteVerre")(b, 30, 4, colour, 65); });
+  ASSERT_EQ(out.size(), in.size());
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const int row = static_cast<int>(i / 592);
+    ASSERT_EQ(out[i], row <= 30 && row > 4 ? blended(in[i], colour, 65) : in[i]) << "pixel " << i;
+  }
+}
+
 TEST_F(RegionExports, RowAndDensityArgumentsAreReadAsSixteenBits) {
   const auto photo = testimg::filled(4, 12, kPhoto);
   auto tint = dll.entry<Tint>("teinteVerre");

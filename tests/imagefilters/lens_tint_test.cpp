@@ -207,6 +207,31 @@ TEST(TeinteVerre2, AMaskOfAnotherWidthIsReadByPixelIndex) {
                                                     0xC8C8C8, 0xC8C8C8}));
 }
 
+TEST(TeinteVerre2, WideRowsWithLongMaskRunsFollowTheFormula) {
+  std::mt19937 rng(12);
+  for (int round = 0; round < 100; ++round) {
+    const int w = std::uniform_int_distribution<int>(1, 120)(rng), h = 4;
+    const auto photo = testimg::random(w, h, static_cast<std::uint32_t>(round));
+    auto mask = testimg::filled(w, h, 0);
+    bool on = false;
+    for (int i = 0; i < w * h; ++i) {
+      if (rng() % 23 == 0) on = !on;
+      if (on) mask.set(i % w, i / w, {255, static_cast<std::uint8_t>(rng()), 0});
+    }
+    const std::uint32_t colour = rng() & 0xFFFFFF;
+    const int density = std::uniform_int_distribution<int>(0, 100)(rng);
+    auto img = photo;
+    ASSERT_TRUE(filters::teinte_verre2(img, mask, 3, -1, colour, density));
+    for (int i = 0; i < w * h; ++i) {
+      const Rgb before = testimg::rgb(photo.get(i % w, i / w));
+      const bool blue = mask.get(i % w, i / w).b == 255;
+      ASSERT_EQ(testimg::rgb(img.get(i % w, i / w)),
+                blue ? blended(before, colour, static_cast<unsigned>(density), static_cast<unsigned>(density) + 50) : before)
+          << "round " << round << " pixel " << i;
+    }
+  }
+}
+
 TEST(TeinteVerre2, AMaskSmallerThanThePhotoIsRefused) {
   const auto photo = tintable(4, 4);
   const auto mask = testimg::filled(5, 3, W);  // 15 pixels < 16

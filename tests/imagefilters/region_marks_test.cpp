@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -43,6 +44,31 @@ TEST(ChercheIdentique, AReferenceOutsideThePictureIsRefused) {
   }
   auto img = picture;
   EXPECT_TRUE(filters::cherche_identique(img, 4, 3));  // index 0
+}
+
+TEST(ChercheIdentique, EveryPixelOfAWidePictureFollowsTheRule) {
+  // Widths around the five-pixel steps of the fast path, greys near the
+  // reference and far from it, references near 0 and 255.
+  std::mt19937 rng(8);
+  for (int round = 0; round < 300; ++round) {
+    const int w = std::uniform_int_distribution<int>(1, 40)(rng), h = std::uniform_int_distribution<int>(1, 4)(rng);
+    auto img = testimg::random(w, h, static_cast<std::uint32_t>(round));
+    const int g = round % 3 == 0 ? 3 : round % 3 == 1 ? 250 : static_cast<int>(rng() % 256);
+    for (int k = 0; k < w * h; ++k) {
+      const int v = std::clamp(g + std::uniform_int_distribution<int>(-12, 12)(rng), 0, 255);
+      if (rng() % 2) img.set(k % w, k / w, {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v)});
+    }
+    const int x = 1 + static_cast<int>(rng() % w), y = h;  // index (h - h + 1) * w - x = w - x: row 0
+    img.set(w - x, 0, {static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(g)});
+    const auto before = img;
+    ASSERT_TRUE(filters::cherche_identique(img, x, y));
+    for (int k = 0; k < w * h; ++k) {
+      const auto p = before.get(k % w, k / w);
+      const int v = (p.b + p.g + p.r) / 3;
+      ASSERT_EQ(testimg::rgb(img.get(k % w, k / w)), (g - 10 < v && v < g + 10) ? B : W)
+          << "round " << round << " pixel " << k << " grey " << v << " reference " << g;
+    }
+  }
 }
 
 TEST(DetectPoly, MarksTheEdgeOfAWhiteSquare) {
