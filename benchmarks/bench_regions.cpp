@@ -36,7 +36,8 @@ template <class Plot>
 void lens_outlines(Plot plot) {
   for (int k = 0; k < 8000; ++k) {
     const double a = k * 3.14159265358979 / 4000.0;
-    const int dx = static_cast<int>(std::lround(110 * std::cos(a))), dy = static_cast<int>(std::lround(80 * std::sin(a)));
+    const int dx = static_cast<int>(std::lround(110 * std::cos(a)));
+    const int dy = static_cast<int>(std::lround(80 * std::sin(a)));
     plot(150 + dx, 260 + dy);
     plot(442 + dx, 260 + dy);
   }
@@ -137,6 +138,14 @@ void cv_enclosed(const cv::Mat& bgr, const cv::Scalar& marker, cv::Mat& mask) {
   cv::floodFill(mask, cv::Point(0, 0), cv::Scalar(128));
 }
 
+// OpenCV's contours of the pixels of blue value 128, every point kept.
+void cv_chains(const cv::Mat& bgr, cv::Mat& mask) {
+  cv::inRange(bgr, cv::Scalar(128, 0, 0), cv::Scalar(128, 0, 0), mask);
+  std::vector<std::vector<cv::Point>> contours;
+  cv::findContours(mask, contours, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
+  benchmark::DoNotOptimize(contours.data());
+}
+
 void pair(const std::string& name, const PackedDib& source, std::function<void(PackedDib&)> op,
           std::function<void()> cv_op, std::function<void()> cv_prepare = [] {}) {
   benchmark::RegisterBenchmark((name + "/filter").c_str(), [&source, op](benchmark::State& s) { ours(s, source, op); });
@@ -229,23 +238,13 @@ void register_all() {
          static int path[2 * (filters::kContourSteps + 1)];
          filters::suit_contour(img, 260, kH - 260, path);
        },
-       [chain, &cv] {
-         cv::inRange(chain, cv::Scalar(128, 0, 0), cv::Scalar(128, 0, 0), cv.grey);
-         std::vector<std::vector<cv::Point>> contours;
-         cv::findContours(cv.grey, contours, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
-         benchmark::DoNotOptimize(contours.data());
-       });
+       [chain, &cv] { cv_chains(chain, cv.grey); });
   pair("FreeMan", chain_photo(),
        [](PackedDib& img) {
          const auto chain_points = filters::follow_chain(img, 0);
          benchmark::DoNotOptimize(filters::chain_text(chain_points).size());
        },
-       [chain, &cv] {
-         cv::inRange(chain, cv::Scalar(128, 0, 0), cv::Scalar(128, 0, 0), cv.grey);
-         std::vector<std::vector<cv::Point>> contours;
-         cv::findContours(cv.grey, contours, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
-         benchmark::DoNotOptimize(contours.data());
-       });
+       [chain, &cv] { cv_chains(chain, cv.grey); });
   pair("tracePoints", plain_photo(),
        [](PackedDib& img) {
          filters::trace_points(img, outline_points().data(), static_cast<int>(outline_points().size()));

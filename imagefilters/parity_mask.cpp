@@ -17,32 +17,31 @@ struct Span {
 };
 
 // Runs are told apart by the blue byte alone, so a blue pixel that a copy
-// brought into a span counts as white.
-bool whitish(const std::uint8_t* p) { return p[0] == 255; }
-
-int skip(const std::uint8_t* row, int x, int end, bool white) {
-  if (!white) return static_cast<int>((scan::find_blue(row + 3 * x, row + 3 * end, 255) - row) / 3);
-  while (x < end && whitish(row + 3 * x)) ++x;
-  return x;
+// brought into a span counts as white. These give the first column from x
+// on whose blue byte is (or is not) 255, or end.
+int next_whitish(const std::uint8_t* row, int x, int end) {
+  return static_cast<int>((scan::find_blue(row + 3 * x, row + 3 * end, 255) - row) / 3);
+}
+int past_whitish(const std::uint8_t* row, int x, int end) {
+  return static_cast<int>((scan::find_blue_not(row + 3 * x, row + 3 * end, 255) - row) / 3);
 }
 
 int white_runs(const std::uint8_t* row, Span span) {
   int runs = 0;
-  for (int x = skip(row, span.begin, span.end, false); x < span.end; x = skip(row, x, span.end, false)) {
+  for (int x = next_whitish(row, span.begin, span.end); x < span.end; x = next_whitish(row, x, span.end)) {
     ++runs;
-    x = skip(row, x, span.end, true);
+    x = past_whitish(row, x, span.end);
   }
   return runs;
 }
 
 // The black runs after the first, third, fifth... white run turn blue.
 void paint_odd_runs(std::uint8_t* row, Span span) {
-  int x = skip(row, span.begin, span.end, false);
   bool odd = false;
-  while (x < span.end) {
-    x = skip(row, x, span.end, true);
+  for (int x = next_whitish(row, span.begin, span.end); x < span.end;) {
+    x = past_whitish(row, x, span.end);
     odd = !odd;
-    const int black_end = skip(row, x, span.end, false);
+    const int black_end = next_whitish(row, x, span.end);
     if (odd) {
       for (; x < black_end; ++x) {
         std::uint8_t* p = row + 3 * x;

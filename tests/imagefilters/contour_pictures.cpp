@@ -29,15 +29,12 @@ dib::PackedDib random_contours(std::mt19937& rng, int width, int height, Rgb mar
     const int x0 = pick(rng, -2, width), y0 = pick(rng, -2, height);
     const int x1 = pick(rng, x0, width + 2), y1 = pick(rng, y0, height + 2);
     const int gap = pick(rng, 0, 3) == 0 ? pick(rng, 0, 40) : -1;  // an open outline now and then
-    if (kind == 0) {  // rectangle outline
-      int k = 0;
-      for (int x = x0; x <= x1; ++x, ++k) {
-        if (k != gap) plot(img, x, y0, marker);
-        plot(img, x, y1, marker);
-      }
-      for (int y = y0; y <= y1; ++y, ++k) {
-        if (k != gap) plot(img, x0, y, marker);
-        plot(img, x1, y, marker);
+    if (kind == 0) {  // rectangle outline, with a gap in its bottom or left side
+      draw_outline(img, x0, y0, x1, y1, marker);
+      if (gap >= 0) {
+        const int along = gap % std::max(1, x1 - x0 + y1 - y0 + 2);
+        if (along <= x1 - x0) plot(img, x0 + along, y0, 0x808080);
+        else plot(img, x0, y0 + along - (x1 - x0) - 1, 0x808080);
       }
     } else if (kind == 1) {  // ellipse outline, sampled densely
       const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0, rx = (x1 - x0) / 2.0, ry = (y1 - y0) / 2.0;
@@ -57,6 +54,17 @@ dib::PackedDib random_contours(std::mt19937& rng, int width, int height, Rgb mar
     }
   }
   return img;
+}
+
+void draw_outline(dib::PackedDib& img, int x0, int y0, int x1, int y1, Rgb colour) {
+  for (int x = x0; x <= x1; ++x) {
+    plot(img, x, y0, colour);
+    plot(img, x, y1, colour);
+  }
+  for (int y = y0; y <= y1; ++y) {
+    plot(img, x0, y, colour);
+    plot(img, x1, y, colour);
+  }
 }
 
 }  // namespace testimg

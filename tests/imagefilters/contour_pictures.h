@@ -12,4 +12,8 @@ namespace testimg {
 
 dib::PackedDib random_contours(std::mt19937& rng, int width, int height, Rgb marker);
 
+// The outline of the rectangle of columns x0 to x1 and rows y0 to y1 (from
+// the bottom) drawn in colour.
+void draw_outline(dib::PackedDib& img, int x0, int y0, int x1, int y1, Rgb colour);
+
 }  // namespace testimg

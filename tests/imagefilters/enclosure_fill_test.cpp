@@ -21,12 +21,7 @@ constexpr Rgb B = 0x000000, W = 0xFFFFFF, G = 0x808080;
 // 5 from the bottom. With open_top the ring lacks its top side's middle.
 dib::PackedDib ring(bool open_top = false) {
   auto img = testimg::filled(9, 7, G);
-  for (int k = 2; k <= 6; ++k) {
-    img.set(k, 1, testimg::bgr(B));
-    img.set(k, 5, testimg::bgr(B));
-    img.set(2, k - 1, testimg::bgr(B));
-    img.set(6, k - 1, testimg::bgr(B));
-  }
+  testimg::draw_outline(img, 2, 1, 6, 5, B);
   if (open_top) img.set(4, 5, testimg::bgr(G));
   return img;
 }
@@ -100,12 +95,7 @@ TEST(FillPoly2, WidensTheRowsByFive) {
 
 TEST(FillPoly3, WhiteRingOnBlackFillsWhiteAndTheOutsideBlack) {
   auto img = testimg::filled(7, 6, G);
-  for (int k = 1; k <= 4; ++k) {
-    img.set(k, 1, testimg::bgr(W));
-    img.set(k, 4, testimg::bgr(W));
-    img.set(1, k, testimg::bgr(W));
-    img.set(4, k, testimg::bgr(W));
-  }
+  testimg::draw_outline(img, 1, 1, 4, 4, W);
   filters::fill_poly3(img, 0, 7, 5, 0);  // rows 0 to 4 processed
   EXPECT_EQ(pixels(img), pixels(from_rows({
                              {B, B, B, B, B, B, B},  // row 5: outside the box

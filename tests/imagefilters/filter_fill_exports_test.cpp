@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/imagefilters/contour_pictures.h"
 #include "tests/imagefilters/filter_dll_fixture.h"
 #include "tests/winharness/message_boxes.h"
 #include "tests/winharness/workspace.h"
@@ -33,14 +34,7 @@ class FillExports : public FilterDll {
 // columns x0 to x1, rows y0 to y1 from the bottom.
 dib::PackedDib outlined(int w, int h, int x0, int y0, int x1, int y1, Rgb c) {
   auto img = testimg::filled(w, h, G);
-  for (int x = x0; x <= x1; ++x) {
-    img.set(x, y0, testimg::bgr(c));
-    img.set(x, y1, testimg::bgr(c));
-  }
-  for (int y = y0; y <= y1; ++y) {
-    img.set(x0, y, testimg::bgr(c));
-    img.set(x1, y, testimg::bgr(c));
-  }
+  testimg::draw_outline(img, x0, y0, x1, y1, c);
   return img;
 }
 
@@ -105,14 +99,7 @@ TEST_F(FillExports, FillPolyAlternatesAlongEachRow) {
 
 TEST_F(FillExports, ChercheMasqueHPaintsTheInsideOfEachRingBlue) {
   auto picture = outlined(24, 10, 2, 1, 8, 7, W);
-  for (int k = 14; k <= 20; ++k) {
-    picture.set(k, 2, testimg::bgr(W));
-    picture.set(k, 8, testimg::bgr(W));
-  }
-  for (int k = 2; k <= 8; ++k) {
-    picture.set(14, k, testimg::bgr(W));
-    picture.set(20, k, testimg::bgr(W));
-  }
+  testimg::draw_outline(picture, 14, 2, 20, 8, W);
   const auto out = run(picture, dll.entry<Transform>("chercheMasqueH"));
   ASSERT_EQ(out.size(), 240u);
   for (int y = 0; y < 10; ++y)

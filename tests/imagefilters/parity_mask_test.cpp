@@ -16,16 +16,7 @@ using testimg::pixels;
 
 constexpr Rgb B = 0x000000, W = 0xFFFFFF, U = 0x0000FF;  // U: painted blue
 
-void outline(dib::PackedDib& img, int x0, int y0, int x1, int y1) {
-  for (int x = x0; x <= x1; ++x) {
-    img.set(x, y0, testimg::bgr(W));
-    img.set(x, y1, testimg::bgr(W));
-  }
-  for (int y = y0; y <= y1; ++y) {
-    img.set(x0, y, testimg::bgr(W));
-    img.set(x1, y, testimg::bgr(W));
-  }
-}
+void outline(dib::PackedDib& img, int x0, int y0, int x1, int y1) { testimg::draw_outline(img, x0, y0, x1, y1, W); }
 
 Rgb at(const dib::PackedDib& img, int x, int y) { return testimg::rgb(img.get(x, y)); }
 
