@@ -255,12 +255,7 @@ void register_all() {
        [photo, &cv] { photo.copyTo(cv.out); });
 }
 
-}  // namespace
+// Registered before the benchmark library's main runs.
+const bool registered = (register_all(), true);
 
-int main(int argc, char** argv) {
-  register_all();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+}  // namespace
