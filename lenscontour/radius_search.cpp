@@ -36,16 +36,24 @@ std::optional<int> truncated(double v) {
 SlopeTable::SlopeTable(const dib::PackedDib& picture, long long cx, long long cy, const Scan& scan) {
   const Span columns = clamp(scan.columns, 0, picture.width() - 1);
   const Span rows = clamp(scan.rows, 0, picture.height() - 1);
-  walk(columns, [&](long long x) {
-    const double dx = static_cast<double>(x - cx);
-    walk(rows, [&](long long y) {
-      if (!is_white(picture.at(static_cast<int>(x), static_cast<int>(y)))) return;
-      const double dy = static_cast<double>(y - cy);
-      entries_.push_back({dy / dx, std::sqrt(dx * dx + dy * dy), entries_.size()});
+  auto each_white = [&](auto f) {
+    walk(columns, [&](long long x) {
+      walk(rows, [&](long long y) {
+        if (is_white(picture.at(static_cast<int>(x), static_cast<int>(y)))) f(x, y);
+      });
     });
+  };
+  std::size_t count = 0;
+  each_white([&](long long, long long) { ++count; });
+  entries_.reserve(count);
+  each_white([&](long long x, long long y) {
+    const double dx = static_cast<double>(x - cx), dy = static_cast<double>(y - cy);
+    entries_.push_back({dy / dx, std::sqrt(dx * dx + dy * dy), entries_.size()});
   });
   // Pixels of equal slope are equally near every tangent: the earliest wins.
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.slope < b.slope; });
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    return a.slope < b.slope || (a.slope == b.slope && a.order < b.order);
+  });
   entries_.erase(std::unique(entries_.begin(), entries_.end(),
                              [](const Entry& a, const Entry& b) { return a.slope == b.slope; }),
                  entries_.end());

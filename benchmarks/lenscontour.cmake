@@ -1,0 +1,2 @@
+add_executable(bench_lenscontour ${CMAKE_CURRENT_LIST_DIR}/bench_lenscontour.cpp)
+target_link_libraries(bench_lenscontour PRIVATE fs_lenscontour benchmark::benchmark_main fs_flags)
