@@ -69,7 +69,7 @@ HBITMAP Load(HWND owner, char* path) {
     if (!path) return nullptr;
     const auto file = fileio::read_file(path);
     if (!file) return nullptr;
-    const auto layout = tracol::inspect_bmp(file->data(), file->size());
+    const auto layout = tracol::bmp_layout(file->data(), file->size());
     if (!layout) return nullptr;  // not a picture Load reads: no message
     return make_loaded_bitmap(owner, tracol::unpack_bmp(*layout, file->data()));
   });

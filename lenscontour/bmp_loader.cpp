@@ -6,7 +6,7 @@
 
 namespace tracol {
 
-std::optional<BmpLayout> inspect_bmp(const std::uint8_t* file, std::size_t size) {
+std::optional<BmpLayout> bmp_layout(const std::uint8_t* file, std::size_t size) {
   if (!file) return std::nullopt;
   bytes::Reader in(file, size);
   std::uint8_t b, m;

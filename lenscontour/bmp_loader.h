@@ -24,7 +24,7 @@ struct BmpLayout {
 // header's file size says, has a header size of 12 or at least 16, holds
 // uncompressed 24-bit pixels of 1 to 32767 per side, and holds every row
 // within its file size.
-std::optional<BmpLayout> inspect_bmp(const std::uint8_t* file, std::size_t size);
+std::optional<BmpLayout> bmp_layout(const std::uint8_t* file, std::size_t size);
 
 // The picture's rows as a packed image, the bottom row first; nullopt only
 // when memory runs out.

@@ -19,7 +19,7 @@ void put32(Bytes& b, std::size_t at, std::uint32_t v) {
   for (int k = 0; k < 4; ++k) b[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
 }
 
-struct BmpSpec {
+struct BmpShape {
   std::uint32_t header_size = 40;
   std::int32_t width = 2;
   std::int32_t height = 2;
@@ -31,7 +31,7 @@ struct BmpSpec {
 
 // A file written by hand: pixel (x, y) of stored row y (as stored, first
 // row first) is (b, g, r) = (x, y, 100 + x + y); rows padded to four bytes.
-Bytes make_bmp(const BmpSpec& s) {
+Bytes make_bmp(const BmpShape& s) {
   const std::size_t rows = static_cast<std::size_t>(s.height < 0 ? -s.height : s.height);
   const std::size_t stride = (static_cast<std::size_t>(s.width) * 3 + 3) / 4 * 4;
   const std::size_t offset = 14 + s.header_size + s.gap;
@@ -67,7 +67,7 @@ Bytes make_bmp(const BmpSpec& s) {
 }
 
 std::optional<dib::PackedDib> load(const Bytes& file) {
-  const auto layout = tracol::inspect_bmp(file.data(), file.size());
+  const auto layout = tracol::bmp_layout(file.data(), file.size());
   if (!layout) return std::nullopt;
   return tracol::unpack_bmp(*layout, file.data());
 }
@@ -90,7 +90,7 @@ void expect_pixels(const dib::PackedDib& img, int width, int height, bool top_do
 TEST(LoadBmp, ReadsTheFilesItServes) {
   struct Row {
     const char* name;
-    BmpSpec spec;
+    BmpShape shape;
   };
   const Row rows[] = {
       {"592 wide, rows need no padding", {40, 592, 3}},
@@ -103,26 +103,26 @@ TEST(LoadBmp, ReadsTheFilesItServes) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto img = load(make_bmp(row.spec));
+    const auto img = load(make_bmp(row.shape));
     ASSERT_TRUE(img);
-    expect_pixels(*img, row.spec.width, row.spec.height, false);
+    expect_pixels(*img, row.shape.width, row.shape.height, false);
   }
 }
 
 TEST(LoadBmp, TopDownFilesAreTurnedRightWayUp) {
-  BmpSpec spec;
-  spec.width = 5;
-  spec.height = -3;
-  const auto img = load(make_bmp(spec));
+  BmpShape shape;
+  shape.width = 5;
+  shape.height = -3;
+  const auto img = load(make_bmp(shape));
   ASSERT_TRUE(img);
   expect_pixels(*img, 5, 3, true);
 }
 
 TEST(LoadBmp, TheLastRowMayLackItsPadding) {
-  BmpSpec spec;
-  spec.width = 5;
-  spec.height = 2;
-  Bytes file = make_bmp(spec);
+  BmpShape shape;
+  shape.width = 5;
+  shape.height = 2;
+  Bytes file = make_bmp(shape);
   file.resize(file.size() - 1);
   put32(file, 2, static_cast<std::uint32_t>(file.size()));
   ASSERT_TRUE(load(file));
@@ -164,9 +164,9 @@ TEST(LoadBmp, RefusesWhatItDoesNotServe) {
   rows.push_back({"file header only", {'B', 'M', 14, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0}});
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_FALSE(tracol::inspect_bmp(row.file.data(), row.file.size()));
+    EXPECT_FALSE(tracol::bmp_layout(row.file.data(), row.file.size()));
   }
-  EXPECT_FALSE(tracol::inspect_bmp(nullptr, 100));
+  EXPECT_FALSE(tracol::bmp_layout(nullptr, 100));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST(Detect, MatchesThePlainScanOnRandomPictures) {
   for (const Row& row : rows) {
     for (Detection kind : {Detection::lens, Detection::drilled_left, Detection::drilled_right}) {
       SCOPED_TRACE(testing::Message() << row.cx << "," << row.cy << " kind " << static_cast<int>(kind));
-      const PackedDib picture = lenspic::speckled(row.w, row.h, 0.1, rng());
+      const PackedDib picture = lenspic::sprinkled(row.w, row.h, 0.1, rng());
       EXPECT_EQ(contour::detect(picture, kind, row.cx, row.cy),
                 reference::measure(picture, row.cx, row.cy, reference_quadrants(kind, row.w, row.h, row.cx, row.cy)));
     }

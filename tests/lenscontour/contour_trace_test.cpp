@@ -140,7 +140,7 @@ TEST(TraceLens, MatchesThePlainScanOnRandomPictures) {
     for (Lens lens : {Lens::left, Lens::right}) {
       SCOPED_TRACE(testing::Message() << row.w << "x" << row.h << " centre " << row.cx << "," << row.cy
                                       << " limit " << row.limit << (lens == Lens::left ? " left" : " right"));
-      const PackedDib picture = lenspic::speckled(row.w, row.h, row.white, rng());
+      const PackedDib picture = lenspic::sprinkled(row.w, row.h, row.white, rng());
       const auto expected = reference::measure(
           picture, row.cx, row.cy, reference_quadrants(lens, row.w, row.h, row.cx, row.cy, row.limit));
       const auto radii = contour::trace_lens(picture, lens, static_cast<int>(row.cx), static_cast<int>(row.cy),

@@ -31,7 +31,7 @@ inline dib::PackedDib circle(int w, int h, int cx, int cy, double r) {
 
 // Each pixel white with the given probability; others dark grey or nearly
 // white (which does not count as white).
-inline dib::PackedDib speckled(int w, int h, double white, std::uint32_t seed) {
+inline dib::PackedDib sprinkled(int w, int h, double white, std::uint32_t seed) {
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> u(0.0, 1.0);
   dib::PackedDib img = black(w, h);
