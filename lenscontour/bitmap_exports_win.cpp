@@ -2,7 +2,9 @@
 // loader, the library's pixel operations and the DIB diagnostic.
 #include <windows.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "common/file_io.h"
