@@ -14,7 +14,7 @@
 #include "lenscontour/text_mode.h"
 #include "lenscontour/traced_job.h"
 #include "tests/lenscontour/lens_pictures.h"
-#include "tests/lenscontour/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

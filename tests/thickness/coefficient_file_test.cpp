@@ -38,7 +38,7 @@ TEST(CoefficientFile, BytesAfterTheLastCoefficientAreIgnored) {
   gbvtest::WorkFolder folder;
   auto bytes = gbvtest::gbv_bytes(gbvtest::hand_design());
   bytes.insert(bytes.end(), {1, 2, 3, 4, 5});
-  folder.write("LONGER.GBV", bytes);
+  testfs::write("LONGER.GBV", bytes);
   Coefficients c;
   EXPECT_EQ(ReadCoefficientFile("LONGER", c).code, galbex::kOk);
   EXPECT_EQ(c.negative.at(7, 1), 1.0 / (1 << 18));
@@ -99,7 +99,7 @@ TEST(CoefficientFile, AFileShorterThanItsLayoutIsAReadFailure) {
   const auto full = gbvtest::gbv_bytes(gbvtest::hand_design());
   for (const Row& row : rows) {
     SCOPED_TRACE(row.length);
-    folder.write("SHORT.GBV", std::vector<std::uint8_t>(full.begin(), full.begin() + row.length));
+    testfs::write("SHORT.GBV", std::vector<std::uint8_t>(full.begin(), full.begin() + row.length));
     Coefficients c;
     const galbex::Status s = ReadCoefficientFile("SHORT", c);
     EXPECT_EQ(s.code, galbex::kReadFailed);

@@ -1,13 +1,16 @@
 // A fresh folder made the current one for the life of a test, removed
-// afterwards: the library reads orkim.dat from the current folder.
+// afterwards, for code that reads and writes files by relative names
+// (native builds).
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace testfs {
 
@@ -15,7 +18,7 @@ class TempFolder {
  public:
   TempFolder() : previous_(std::filesystem::current_path()) {
     std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() / ("tracol-test-" + std::to_string(seed()) + "-" +
+    path_ = std::filesystem::temp_directory_path() / ("fs-test-" + std::to_string(seed()) + "-" +
                                                       std::to_string(seed()));
     std::filesystem::create_directories(path_);
     std::filesystem::current_path(path_);
@@ -37,6 +40,11 @@ class TempFolder {
 
 inline void write(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary) << bytes;
+}
+
+inline void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::optional<std::string> read(const std::string& name) {
