@@ -23,10 +23,18 @@ win::Bitmap glyph(void (*draw)(HDC)) {
 
 win::Bitmap make_restart_glyph() {
   return glyph([](HDC dc) {
-    forms::PenGuard pen(dc, RGB(0, 64, 160), 5);
-    Arc(dc, 8, 8, 40, 40, 40, 24, 24, 8);
-    forms::draw_line(dc, {24, 8}, {16, 2});
-    forms::draw_line(dc, {24, 8}, {16, 15});
+    constexpr COLORREF kBlue = RGB(0, 64, 160);
+    {
+      // Three quarters of a circle, from the top round to the right...
+      forms::PenGuard pen(dc, kBlue, 5);
+      Arc(dc, 9, 9, 39, 39, 24, 9, 39, 24);
+    }
+    // ...ending in an arrow head that points up: start again.
+    win::Brush fill(CreateSolidBrush(kBlue));
+    forms::PenGuard outline(dc, kBlue, 1, false);
+    win::SelectGuard brush(dc, fill.get());
+    const POINT head[] = {{31, 27}, {47, 27}, {39, 15}};
+    Polygon(dc, head, 3);
   });
 }
 
