@@ -155,6 +155,24 @@ TEST_F(Marque, APhotoThatCannotBeReadEndsTheProgramWithoutMarking) {
   EXPECT_EQ(clip::read_text(nullptr), "a");
 }
 
+TEST_F(Marque, AnAnswerThatCannotBePutOnTheClipboardIsReported) {
+  HWND form = start_with_language("a");
+  ASSERT_TRUE(form);
+  // Another program holds the clipboard for longer than marque retries.
+  HWND holder = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(holder);
+  ASSERT_TRUE(OpenClipboard(holder));
+  harness::click_at(program.control("Image1"), 10, 20);
+  harness::click_at(program.control("Image1"), 30, 40);
+  const bool ended = program.wait_for_end();
+  CloseClipboard();
+  DestroyWindow(holder);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(program.boxes(),
+            (std::vector<harness::RecordedBox>{{"Impossible d'\xe9" "crire dans le presse-papiers", ""}}));
+  EXPECT_EQ(clip::read_text(nullptr), "a");
+}
+
 TEST(MarqueLibraries, MissingLibrariesAreReportedAndThePickerStillWorks) {
   ProgramUnderTest program{"marque.exe", {"Omnexa.dll", "filter.dll"}};
   ASSERT_TRUE(program.put_photo("photo.bmp", phototest::plain_photo(kPhoto)));

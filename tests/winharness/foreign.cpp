@@ -1,5 +1,6 @@
 #include "tests/winharness/foreign.h"
 
+#include <iterator>
 #include <set>
 
 #include "tests/winharness/desktop.h"
@@ -23,6 +24,11 @@ HWND find_named_window(DWORD process_id, const std::string& name) {
 }
 
 void answer_open_boxes(DWORD process_id, std::vector<RecordedBox>* boxes) {
+  // Forget boxes that are gone, so that a new one with a reused handle
+  // counts.
+  for (auto it = answered().begin(); it != answered().end();) {
+    it = IsWindow(*it) ? std::next(it) : answered().erase(it);
+  }
   for (const ForeignBox& box : message_boxes_of(process_id)) {
     if (!answered().insert(box.window).second) continue;
     if (boxes) boxes->push_back(box.box);
