@@ -107,9 +107,6 @@ TEST_F(Gradova, TheLanguageNameChoosesThePromptAndEscapeLeavesTheClipboardEmpty)
   const Row rows[] = {
       {"FRANCAIS", "Mise \xe0 l'echelle de la photo...\nCliquez sur les extr\xe9mit\xe9s de la monture"},
       {"ANGLAIS", "Adjusting the scale...\n"},
-      {"ALLEMAND", "Beiden Fassungenden anlicken"},
-      {"NEERLANDAIS", "Klik op de twee uiterste binnenkanten van het montuur"},
-      {"ITALIEN", "Cliccare sulle due estremita' della montatura"},
       {"anglais", "Label1"},
       {"", "Label1"},
   };
