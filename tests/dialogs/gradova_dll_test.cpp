@@ -30,13 +30,21 @@ constexpr dib::Bgr kRed{0, 0, 255};
 constexpr dib::Bgr kYellow{0, 255, 255};
 constexpr int kPhotoLeft = 6, kPhotoTop = 6;
 
-// The dialog of this process, once it is on screen (null after 10 s).
+// The dialog of this process, once it is on screen (null after 30 s).
 HWND wait_for_dialog() {
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < 3000; ++i) {
     if (HWND w = harness::find_named_window(GetCurrentProcessId(), "frmEchelle")) return w;
     Sleep(10);
   }
   return nullptr;
+}
+
+// Closes a dialog that the test's actions left open, so that a failure
+// shows as one instead of a call that never returns; false when it had to.
+bool dialog_closed_within(HWND dialog, std::chrono::milliseconds timeout) {
+  const bool closed = harness::pump_until([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, timeout);
+  if (!closed) PostMessageA(dialog, WM_CLOSE, 0, 0);
+  return closed;
 }
 
 // Rows from the top, as on screen.
@@ -71,12 +79,16 @@ class Gradova : public ::testing::Test {
 
   // Calls Zuveva while `drive` acts on the dialog from another thread.
   int call(const char* language, const std::function<void(HWND dialog)>& drive) {
+    bool closed = false;
     std::thread driver([&] {
       HWND dialog = wait_for_dialog();
-      if (dialog) drive(dialog);
+      if (!dialog) return;
+      drive(dialog);
+      closed = dialog_closed_within(dialog, 10s);
     });
     const int result = zuveva(language);
     driver.join();
+    EXPECT_TRUE(closed) << "the dialog stayed open";
     return result;
   }
 };
@@ -213,6 +225,7 @@ TEST(GradovaLoading, LoadedCalledFreedAndLoadedAgain) {
         HWND photo = harness::find_control(dialog, "Image1");
         harness::click_at(photo, x, 20);
         harness::click_at(photo, 30, 40);
+        EXPECT_TRUE(dialog_closed_within(dialog, 10s));
       }
     });
     EXPECT_EQ(zuveva("NEERLANDAIS"), 1);

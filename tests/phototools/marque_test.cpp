@@ -77,7 +77,7 @@ TEST_F(Marque, ThePromptFollowsTheFirstCharacterOfTheClipboardText) {
     HWND label = run.control("Label1");
     EXPECT_TRUE(harness::pump_until([&] { return harness::window_text(label) == r.prompt; }, 3s))
         << harness::window_text(label);
-    run.process()->kill();
+    EXPECT_TRUE(run.close_window());
   }
 }
 
@@ -135,7 +135,7 @@ TEST_F(Marque, AClickLeavesARedCrossInThePhotoThatTheCrossHairDoesNotErase) {
   EXPECT_EQ(shot->at(cx + 23, cy), kPhotoBgr);
   EXPECT_EQ(shot->at(cx + 1, cy + 1), kPhotoBgr);
   EXPECT_TRUE(harness::save_screenshot(form, "marque_first_pupil"));
-  program.process()->kill();
+  EXPECT_TRUE(program.close_window());
 }
 
 TEST_F(Marque, NoTextOnTheClipboardEndsTheProgramWithoutAnAnswer) {

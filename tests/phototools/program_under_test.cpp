@@ -48,6 +48,11 @@ bool ProgramUnderTest::wait_for_end(std::chrono::milliseconds timeout) {
   return !process_ || harness::answer_boxes_until_exit(*process_, timeout, &boxes_);
 }
 
+bool ProgramUnderTest::close_window() {
+  if (window_) PostMessageA(window_, WM_CLOSE, 0, 0);
+  return wait_for_end();
+}
+
 HWND ProgramUnderTest::control(const std::string& name) const { return harness::find_control(window_, name); }
 
 std::optional<Shot> capture_when(HWND window, const std::function<bool(const Shot&)>& ready,

@@ -41,6 +41,8 @@ class ProgramUnderTest {
   HWND start();
   // Waits for the end, answering message boxes; false on timeout.
   bool wait_for_end(std::chrono::milliseconds timeout = 20s);
+  // Closes the window as the system would (no answer) and waits for the end.
+  bool close_window();
   HWND control(const std::string& name) const;
 
   harness::Process* process() { return process_.get(); }
