@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "tests/winharness/library_under_test.h"
 #include "tests/winharness/message_boxes.h"
 #include "tests/winharness/screenshot.h"
+#include "tests/winharness/thread_call.h"
 #include "tests/winharness/workspace.h"
 
 namespace {
@@ -50,22 +52,44 @@ bool dialog_closed_within(HWND dialog, std::chrono::milliseconds timeout) {
 // Rows from the top, as on screen.
 dib::Bgr pixel(const dib::PackedDib& shot, int x, int y) { return shot.get(x, shot.height() - 1 - y); }
 
-// Waits until the dialog's photo is on the screen.
-bool wait_until_painted(HWND dialog) {
-  return harness::pump_until(
-      [&] {
-        auto shot = harness::capture_window(dialog);
-        return shot && pixel(*shot, kPhotoLeft + 1, kPhotoTop + 1) == kPhotoBgr;
-      },
-      3s);
-}
-
 class Gradova : public ::testing::Test {
  protected:
   harness::Workspace workspace;
   harness::MessageBoxRecorder boxes;
   harness::LibraryUnderTest dll{"Gradova.dll"};
+  // The screen is read on the dialog's own thread, between its messages.
+  harness::ThreadCall dialog_thread;
   ZuvevaFn zuveva = nullptr;
+
+  std::optional<dib::PackedDib> capture(HWND dialog) {
+    std::optional<dib::PackedDib> shot;
+    dialog_thread.call([&] { shot = harness::capture_window(dialog); });
+    return shot;
+  }
+
+  // Waits until the picture holds; false after 3 s.
+  bool wait_for_picture(HWND dialog, const std::function<bool(const dib::PackedDib&)>& ready,
+                        dib::PackedDib* out = nullptr) {
+    for (int i = 0; i < 300; ++i) {
+      auto shot = capture(dialog);
+      if (shot && ready(*shot)) {
+        if (out) *out = std::move(*shot);
+        return true;
+      }
+      Sleep(10);
+    }
+    return false;
+  }
+
+  bool wait_until_painted(HWND dialog) {
+    return wait_for_picture(dialog, [](const dib::PackedDib& s) {
+      return pixel(s, kPhotoLeft + 1, kPhotoTop + 1) == kPhotoBgr;
+    });
+  }
+
+  void screenshot(HWND dialog, const char* name) {
+    dialog_thread.call([&] { EXPECT_TRUE(harness::save_screenshot(dialog, name)); });
+  }
 
   void SetUp() override {
     ASSERT_TRUE(dll.loaded());
@@ -129,7 +153,7 @@ TEST_F(Gradova, TheLanguageNameChoosesThePromptAndEscapeLeavesTheClipboardEmpty)
     const int result = call(r.name, [&](HWND dialog) {
       prompt = harness::window_text(harness::find_control(dialog, "Label1"));
       if (std::string(r.name) == "FRANCAIS" && wait_until_painted(dialog)) {
-        harness::save_screenshot(dialog, "gradova_french");
+        screenshot(dialog, "gradova_french");
       }
       harness::press_key(dialog, VK_ESCAPE);
     });
@@ -162,16 +186,14 @@ TEST_F(Gradova, TheCrossHairAndTheFirstCrossAreOnThePhoto) {
     HWND photo = harness::find_control(dialog, "Image1");
     harness::click_at(photo, 100, 150);
     harness::move_to(photo, 400, 300);
-    harness::pump_until(
-        [&] {
-          auto shot = harness::capture_window(dialog);
-          if (!shot) return false;
-          shot_after_first = std::move(*shot);
-          return pixel(shot_after_first, kPhotoLeft + 403, kPhotoTop + 300) == kYellow &&
-                 pixel(shot_after_first, kPhotoLeft + 122, kPhotoTop + 150) == kRed;
+    EXPECT_TRUE(wait_for_picture(
+        dialog,
+        [](const dib::PackedDib& s) {
+          return pixel(s, kPhotoLeft + 403, kPhotoTop + 300) == kYellow &&
+                 pixel(s, kPhotoLeft + 122, kPhotoTop + 150) == kRed;
         },
-        3s);
-    harness::save_screenshot(dialog, "gradova_first_end");
+        &shot_after_first));
+    screenshot(dialog, "gradova_first_end");
     harness::press_key(dialog, VK_ESCAPE);
   });
   EXPECT_EQ(result, 1);
@@ -201,7 +223,7 @@ TEST_F(Gradova, TheHostsWindowIsDisabledWhileTheDialogIsUp) {
   call("ANGLAIS", [&](HWND dialog) {
     enabled_during = IsWindowEnabled(host) != FALSE;
     EXPECT_TRUE(wait_until_painted(dialog));
-    harness::save_screenshot(dialog, "gradova_english");
+    screenshot(dialog, "gradova_english");
     harness::press_key(dialog, VK_ESCAPE);
   });
   EXPECT_FALSE(enabled_during);
