@@ -1,0 +1,44 @@
+// A push button with an optional glyph bitmap beside its caption (the VCL's
+// BitBtn). A click is a press and a release over the button with the left
+// button, or Space or Enter while it has the focus. A modal result closes
+// the form that holds it with that result.
+#pragma once
+
+#include "common/forms/win/font.h"
+#include "common/forms/win/window.h"
+
+namespace forms {
+
+struct ButtonOptions : ControlOptions {
+  win::Bitmap glyph;  // taken by the button
+  FontOptions font;
+  int modal_result = 0;
+};
+
+class Button : public Window {
+ public:
+  // Takes the options' glyph.
+  bool create(Window& parent, ButtonOptions options);
+  void set_glyph(win::Bitmap glyph);
+  HBITMAP glyph() const { return glyph_.get(); }
+  // Acts as a click by the user.
+  void click();
+
+ protected:
+  bool handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+  void paint(const PaintEvent& e) override;
+  void mouse_pressed(const MouseEvent& e) override;
+  void mouse_moved(const MouseEvent& e) override;
+  void mouse_released(const MouseEvent& e) override;
+  void clicked() override { click(); }
+
+ private:
+  win::Bitmap glyph_;
+  win::Font font_;
+  int modal_result_ = 0;
+  bool looked_down_ = false;  // as last painted
+
+  void refresh_look();
+};
+
+}  // namespace forms

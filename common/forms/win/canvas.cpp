@@ -1,0 +1,34 @@
+#include "common/forms/win/canvas.h"
+
+namespace forms {
+
+BitmapCanvas::BitmapCanvas(HBITMAP bitmap)
+    : dc_(CreateCompatibleDC(nullptr)), select_(dc_.get(), bitmap), ok_(dc_ && bitmap) {}
+
+win::Bitmap make_picture(Size size, const std::function<void(HDC)>& paint) {
+  win::ScreenDc screen;
+  win::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), size.width, size.height));
+  if (!bitmap) return bitmap;
+  BitmapCanvas canvas(bitmap.get());
+  if (!canvas) return win::Bitmap();
+  paint(canvas.dc());
+  return bitmap;
+}
+
+Size bitmap_size(HBITMAP bitmap) {
+  BITMAP bm{};
+  if (!bitmap || GetObjectA(bitmap, sizeof bm, &bm) != static_cast<int>(sizeof bm)) return {};
+  return {bm.bmWidth, bm.bmHeight};
+}
+
+PenGuard::PenGuard(HDC dc, COLORREF colour, int width, bool hollow_brush)
+    : pen_(CreatePen(PS_SOLID, width, colour)),
+      select_pen_(dc, pen_.get()),
+      select_brush_(dc, hollow_brush ? GetStockObject(HOLLOW_BRUSH) : nullptr) {}
+
+void draw_line(HDC dc, Point from, Point to) {
+  MoveToEx(dc, from.x, from.y, nullptr);
+  LineTo(dc, to.x, to.y);
+}
+
+}  // namespace forms

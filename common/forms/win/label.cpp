@@ -1,0 +1,31 @@
+#include "common/forms/win/label.h"
+
+namespace forms {
+
+bool Label::create(Window& parent, const LabelOptions& o) {
+  font_ = make_font(o.font);
+  text_colour_ = o.text_colour;
+  colour_ = o.colour;
+  format_ = DT_NOPREFIX | DT_EXPANDTABS | (o.word_wrap ? DT_WORDBREAK : 0) |
+            (o.alignment == Alignment::Center ? DT_CENTER : o.alignment == Alignment::Right ? DT_RIGHT : DT_LEFT);
+  return create_window(child_params(parent, o));
+}
+
+COLORREF Label::background() const { return colour_ ? *colour_ : Window::background(); }
+
+void Label::set_text_colour(COLORREF colour) {
+  text_colour_ = colour;
+  invalidate();
+}
+
+void Label::paint(const PaintEvent& e) {
+  const std::string text = caption();
+  RECT r{};
+  GetClientRect(handle(), &r);
+  win::SelectGuard font(e.dc, font_.get());
+  SetBkMode(e.dc, TRANSPARENT);
+  SetTextColor(e.dc, enabled() ? text_colour_ : GetSysColor(COLOR_GRAYTEXT));
+  DrawTextA(e.dc, text.c_str(), static_cast<int>(text.size()), &r, format_);
+}
+
+}  // namespace forms

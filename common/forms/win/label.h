@@ -1,0 +1,40 @@
+// A label: text painted on the parent's background (or its own colour),
+// optionally wrapped on word boundaries; a line feed starts a new line. Its
+// window text is its text.
+#pragma once
+
+#include <optional>
+
+#include "common/forms/win/font.h"
+#include "common/forms/win/window.h"
+
+namespace forms {
+
+enum class Alignment { Left, Center, Right };
+
+struct LabelOptions : ControlOptions {
+  FontOptions font;
+  COLORREF text_colour = RGB(0, 0, 0);
+  std::optional<COLORREF> colour;  // the parent's background when empty
+  bool word_wrap = false;
+  Alignment alignment = Alignment::Left;
+};
+
+class Label : public Window {
+ public:
+  bool create(Window& parent, const LabelOptions& options);
+  COLORREF background() const override;
+  void set_text_colour(COLORREF colour);
+
+ protected:
+  void paint(const PaintEvent& e) override;
+  bool captures_mouse() const override { return false; }
+
+ private:
+  win::Font font_;
+  COLORREF text_colour_ = RGB(0, 0, 0);
+  std::optional<COLORREF> colour_;
+  UINT format_ = 0;
+};
+
+}  // namespace forms

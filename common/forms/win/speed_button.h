@@ -1,0 +1,53 @@
+// A flat button with a glyph that never takes the focus (the VCL's speed
+// button). With a group index it latches down, and the other buttons of the
+// same group and parent come up; with a repeat interval, holding it down
+// clicks at once and then again every interval until it is released.
+#pragma once
+
+#include "common/forms/win/font.h"
+#include "common/forms/win/timer.h"
+#include "common/forms/win/window.h"
+
+namespace forms {
+
+struct SpeedButtonOptions : ControlOptions {
+  win::Bitmap glyph;  // taken by the button
+  FontOptions font;
+  int group_index = 0;  // 0: not latching
+  bool down = false;
+  bool allow_all_up = false;
+  unsigned repeat_interval_ms = 0;  // 0: no repeat
+};
+
+class SpeedButton : public Window {
+ public:
+  bool create(Window& parent, SpeedButtonOptions options);
+  void set_glyph(win::Bitmap glyph);
+  HBITMAP glyph() const { return glyph_.get(); }
+  bool down() const { return down_; }
+  void set_down(bool down);
+  int group_index() const { return group_index_; }
+  void click();
+
+ protected:
+  bool handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+  void paint(const PaintEvent& e) override;
+  void mouse_pressed(const MouseEvent& e) override;
+  void mouse_moved(const MouseEvent& e) override;
+  void mouse_released(const MouseEvent& e) override;
+  void clicked() override;
+
+ private:
+  void release_group_siblings();
+
+  win::Bitmap glyph_;
+  win::Font font_;
+  int group_index_ = 0;
+  bool down_ = false;
+  bool allow_all_up_ = false;
+  unsigned repeat_ms_ = 0;
+  Timer repeat_;
+  bool repeating_ = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,63 @@
+#include "common/forms/win/timer.h"
+
+#include <algorithm>
+
+#include "common/forms/win/window.h"
+
+namespace forms {
+
+Timer::~Timer() {
+  stop();
+  if (owner_) {
+    auto& list = owner_->timers_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+}
+
+bool Timer::create(Window& owner, const TimerOptions& options) {
+  if (owner_ || !owner.handle()) return false;
+  owner_ = &owner;
+  owner.timers_.push_back(this);
+  interval_ms_ = std::max(1u, options.interval_ms);
+  if (options.enabled) {
+    enabled_ = true;
+    return start();
+  }
+  return true;
+}
+
+void Timer::set_enabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  if (on) {
+    start();
+  } else {
+    stop();
+  }
+}
+
+void Timer::set_interval(unsigned ms) {
+  interval_ms_ = std::max(1u, ms);
+  if (enabled_) start();  // SetTimer with the same id restarts it
+}
+
+bool Timer::start() {
+  return owner_ && owner_->handle() &&
+         SetTimer(owner_->handle(), reinterpret_cast<UINT_PTR>(this), interval_ms_, nullptr) != 0;
+}
+
+void Timer::stop() {
+  if (owner_ && owner_->handle()) KillTimer(owner_->handle(), reinterpret_cast<UINT_PTR>(this));
+}
+
+void Timer::fire() {
+  if (enabled_ && on_timer) on_timer();
+}
+
+void Timer::owner_gone() {
+  stop();
+  owner_ = nullptr;
+  enabled_ = false;
+}
+
+}  // namespace forms

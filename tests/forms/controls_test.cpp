@@ -1,0 +1,254 @@
+// The forms layer's controls as a user and a test host see them: found by
+// their component names, clicked through the message queue, read through
+// their window texts and pixels.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/forms/win/module.h"
+#include "tests/forms/probe_form.h"
+#include "tests/winharness/desktop.h"
+#include "tests/winharness/message_boxes.h"
+#include "tests/winharness/screenshot.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class Controls : public ::testing::Test {
+ protected:
+  harness::MessageBoxRecorder boxes;
+  probe::ProbeForm form;
+
+  void SetUp() override {
+    ASSERT_TRUE(form.build());
+    form.show();
+    harness::pump_for(50ms);
+  }
+
+  HWND named(const char* name) { return harness::find_control(form.handle(), name); }
+};
+
+TEST_F(Controls, EachControlCarriesItsNameAndItsCaption) {
+  struct Row {
+    const char* name;
+    HWND expected;
+    std::string caption;
+  };
+  const Row rows[] = {
+      {"Label1", form.prompt.handle(), "Label1"},
+      {"Image1", form.photo.handle(), ""},
+      {"ImageFond", form.background.handle(), ""},
+      {"PaintBox1", form.marks.handle(), ""},
+      {"BOk", form.ok.handle(), "OK"},
+      {"BAnnuler", form.cancel.handle(), ""},
+      {"SBDroite", form.right.handle(), "D"},
+      {"Edit_Largeur", form.edit.handle(), "52"},
+      {"CBVerre", form.check.handle(), "Verre"},
+      {"GBSexe", form.group.handle(), "Sexe"},
+      {"CBHomme", form.grouped.handle(), "Homme"},
+      {"Panel1", form.panel.handle(), "Panneau"},
+      {"StatusBar1", form.status.handle(), "Pr\xeat"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_NE(r.expected, nullptr);
+    EXPECT_EQ(named(r.name), r.expected);
+    EXPECT_EQ(harness::window_text(r.expected), r.caption);
+    EXPECT_TRUE(GetWindowLongPtrA(r.expected, GWL_STYLE) & WS_CHILD);
+  }
+  EXPECT_EQ(harness::control_name(form.handle()), "ProbeForm");
+  form.prompt.set_caption("Cliquez sur les pupilles...");
+  EXPECT_EQ(harness::window_text(form.prompt.handle()), "Cliquez sur les pupilles...");
+}
+
+TEST_F(Controls, TheFormFillsTheScreenFromItsTopLeftCorner) {
+  RECT r{};
+  GetWindowRect(form.handle(), &r);
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.top, 0);
+  EXPECT_EQ(form.client_size(), (forms::Size{800, 600}));
+  EXPECT_EQ(form.photo.bounds(), (forms::Rect{6, 6, 300, 200}));
+}
+
+TEST_F(Controls, AClickThroughTheQueueRunsTheHandler) {
+  int clicks = 0;
+  form.cancel.on_click = [&] { ++clicks; };
+  harness::click(named("BAnnuler"));
+  EXPECT_TRUE(harness::pump_until([&] { return clicks == 1; }, 2s));
+
+  // A press dragged off the button before the release is no click.
+  HWND b = named("BAnnuler");
+  PostMessageA(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  PostMessageA(b, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(200, 10));
+  PostMessageA(b, WM_LBUTTONUP, 0, MAKELPARAM(200, 10));
+  harness::pump_for(100ms);
+  EXPECT_EQ(clicks, 1);
+
+  // Space on the focused button is a click too.
+  SetFocus(b);
+  harness::press_key(b, VK_SPACE);
+  EXPECT_TRUE(harness::pump_until([&] { return clicks == 2; }, 2s));
+}
+
+TEST_F(Controls, AnUnavailableButtonIgnoresClicks) {
+  int clicks = 0;
+  form.cancel.on_click = [&] { ++clicks; };
+  form.cancel.set_enabled(false);
+  harness::click(named("BAnnuler"));
+  harness::pump_for(100ms);
+  EXPECT_EQ(clicks, 0);
+  form.cancel.set_enabled(true);
+  harness::click(named("BAnnuler"));
+  EXPECT_TRUE(harness::pump_until([&] { return clicks == 1; }, 2s));
+}
+
+TEST_F(Controls, AnImageKeepsTheMouseWhileAButtonIsHeld) {
+  std::vector<forms::MouseEvent> ups;
+  std::vector<forms::MouseEvent> downs;
+  form.photo.on_mouse_down = [&](const forms::MouseEvent& e) { downs.push_back(e); };
+  form.photo.on_mouse_up = [&](const forms::MouseEvent& e) { ups.push_back(e); };
+  HWND image = named("Image1");
+  PostMessageA(image, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 120));
+  ASSERT_TRUE(harness::pump_until([&] { return downs.size() == 1; }, 2s));
+  EXPECT_EQ(GetCapture(), image);
+  // Released 10 pixels left of the image: the position is negative.
+  PostMessageA(image, WM_RBUTTONUP, 0, MAKELPARAM(-10, 120));
+  ASSERT_TRUE(harness::pump_until([&] { return ups.size() == 1; }, 2s));
+  EXPECT_EQ(ups[0].at, (forms::Point{-10, 120}));
+  EXPECT_EQ(ups[0].button, forms::MouseButton::Right);
+  EXPECT_EQ(downs[0].button, forms::MouseButton::Right);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(Controls, AnExceptionInAHandlerIsShownAndTheFormGoesOn) {
+  int clicks = 0;
+  form.cancel.on_click = [&] {
+    if (++clicks == 1) throw std::runtime_error("Conversion impossible");
+  };
+  harness::click(named("BAnnuler"));
+  ASSERT_TRUE(harness::pump_until([&] { return !boxes.boxes().empty(); }, 2s));
+  EXPECT_EQ(boxes.boxes()[0].text, "Conversion impossible");
+  EXPECT_TRUE(IsWindow(form.handle()));
+  harness::click(named("BAnnuler"));
+  EXPECT_TRUE(harness::pump_until([&] { return clicks == 2; }, 2s));
+  EXPECT_EQ(boxes.boxes().size(), 1u);
+}
+
+TEST_F(Controls, SpeedButtonsOfAGroupLatchOneAtATime) {
+  int clicks = 0;
+  form.right.on_click = [&] { ++clicks; };
+  EXPECT_TRUE(form.left.down());
+  EXPECT_FALSE(form.right.down());
+  harness::click(named("SBDroite"));
+  ASSERT_TRUE(harness::pump_until([&] { return clicks == 1; }, 2s));
+  EXPECT_TRUE(form.right.down());
+  EXPECT_FALSE(form.left.down());
+  // Without allow_all_up a latched button stays down.
+  harness::click(named("SBDroite"));
+  ASSERT_TRUE(harness::pump_until([&] { return clicks == 2; }, 2s));
+  EXPECT_TRUE(form.right.down());
+}
+
+TEST_F(Controls, ARepeatingSpeedButtonClicksWhileHeld) {
+  forms::SpeedButton repeat;
+  forms::SpeedButtonOptions o;
+  o.bounds = {540, 10, 40, 40};
+  o.name = "SBPlus";
+  o.repeat_interval_ms = 30;
+  ASSERT_TRUE(repeat.create(form, std::move(o)));
+  int steps = 0;
+  repeat.on_click = [&] { ++steps; };
+  PostMessageA(repeat.handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ASSERT_TRUE(harness::pump_until([&] { return steps >= 3; }, 2s));
+  PostMessageA(repeat.handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  harness::pump_for(50ms);
+  const int after_release = steps;
+  harness::pump_for(150ms);
+  EXPECT_EQ(steps, after_release);
+}
+
+TEST_F(Controls, EditCheckBoxAndTrackBarReportChanges) {
+  int edits = 0, checks = 0, moves = 0;
+  form.edit.on_change = [&] { ++edits; };
+  form.grouped.on_click = [&] { ++checks; };
+  form.track.on_change = [&] { ++moves; };
+
+  form.edit.set_text("54,5");
+  EXPECT_EQ(edits, 1);
+  EXPECT_EQ(form.edit.text(), "54,5");
+
+  // The check box sits in a group box, which passes its notification on.
+  EXPECT_FALSE(form.grouped.checked());
+  harness::click(named("CBHomme"));
+  ASSERT_TRUE(harness::pump_until([&] { return checks == 1; }, 2s));
+  EXPECT_TRUE(form.grouped.checked());
+
+  EXPECT_EQ(form.track.position(), 5);
+  SetFocus(form.track.handle());
+  harness::press_key(form.track.handle(), VK_RIGHT);
+  ASSERT_TRUE(harness::pump_until([&] { return moves >= 1; }, 2s));
+  EXPECT_EQ(form.track.position(), 6);
+
+  form.status.set_text(1, "Droit");
+  EXPECT_EQ(form.status.text(1), "Droit");
+  EXPECT_EQ(form.status.text(0), "Pr\xeat");
+}
+
+TEST_F(Controls, ATimerTicksOnTheFormsThreadUntilDisabled) {
+  int ticks = 0;
+  form.timer.on_timer = [&] {
+    if (++ticks == 3) form.timer.set_enabled(false);
+  };
+  form.timer.set_enabled(true);
+  ASSERT_TRUE(harness::pump_until([&] { return ticks == 3; }, 2s));
+  harness::pump_for(200ms);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(Controls, TheScreenCursorHidesThePointerOverTheWholeForm) {
+  form.set_screen_cursor(forms::ScreenCursor::none());
+  EXPECT_EQ(GetCursor(), nullptr);
+  form.set_screen_cursor(forms::ScreenCursor::by_control());
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
+}
+
+TEST_F(Controls, PicturesAndBackgroundsReachTheScreen) {
+  form.marks.on_paint = [](const forms::PaintEvent& e) {
+    win::Brush blue(CreateSolidBrush(RGB(0, 0, 255)));
+    RECT r{0, 0, 100, 100};
+    FillRect(e.dc, &r, blue.get());
+  };
+  form.marks.repaint();
+  harness::pump_for(100ms);
+  auto shot = harness::capture_window(form.handle());
+  ASSERT_TRUE(shot);
+  // Rows of the capture count from the bottom.
+  auto at = [&](int x, int y) { return shot->get(x, shot->height() - 1 - y); };
+  EXPECT_EQ(at(100, 100), (dib::Bgr{0, 160, 0}));   // the image's picture
+  EXPECT_EQ(at(3, 3), (dib::Bgr{191, 128, 128}));   // the form's background
+  EXPECT_EQ(at(350, 50), (dib::Bgr{255, 0, 0}));    // the paint box
+  EXPECT_EQ(at(330, 330), (dib::Bgr{255, 255, 255}));  // the panel's colour
+  EXPECT_EQ(at(20, 560), (dib::Bgr{192, 192, 192}));   // the label's colour
+  // BAnnuler's 24 x 24 glyph is centred at (735, 529): its square shows,
+  // its magenta ground is transparent.
+  EXPECT_EQ(at(745, 540), (dib::Bgr{0, 0, 200}));
+  EXPECT_NE(at(736, 530), (dib::Bgr{255, 0, 255}));
+  EXPECT_TRUE(harness::save_screenshot(form.handle(), "forms_probe_form"));
+}
+
+TEST(FormsModule, ClassesLiveAsLongAsTheirWindowObjects) {
+  EXPECT_FALSE(forms::classes_registered());
+  {
+    probe::ProbeForm form;
+    ASSERT_TRUE(form.build());
+    EXPECT_TRUE(forms::classes_registered());
+  }
+  EXPECT_FALSE(forms::classes_registered());
+}
+
+}  // namespace
