@@ -1,0 +1,130 @@
+#include "drilledlens/exit_form_win.h"
+
+#include "common/forms/win/button.h"
+#include "common/forms/win/font.h"
+#include "common/forms/win/form.h"
+#include "common/forms/win/image.h"
+#include "common/forms/win/label.h"
+#include "common/forms/win/panel.h"
+#include "drilledlens/module_pictures_win.h"
+#include "drilledlens/module_texts.h"
+
+namespace rudevi {
+namespace {
+
+constexpr forms::Size kSize{581, 91};
+constexpr forms::Size kButton{81, 41};
+constexpr COLORREF kPanelColour = RGB(111, 111, 183);
+
+// The largest height up to 19 pixels at which the message fits the label's
+// width on one line: the longest of the five messages is wider than the
+// label in most faces.
+int message_font_height(std::string_view message, const std::string& face, int width) {
+  win::ScreenDc screen;
+  for (int height = 19; height > 10; --height) {
+    win::Font font = forms::make_font({face, height, true});
+    win::SelectGuard select(screen.get(), font.get());
+    SIZE extent{};
+    GetTextExtentPoint32A(screen.get(), message.data(), static_cast<int>(message.size()), &extent);
+    if (extent.cx <= width) return height;
+  }
+  return 11;
+}
+
+class ExitWindow : public forms::Form {
+ public:
+  bool create_controls(HBITMAP leave_glyph, HBITMAP stay_glyph, std::string_view message) {
+    const forms::Rect place{(GetSystemMetrics(SM_CXSCREEN) - kSize.width) / 2,
+                            (GetSystemMetrics(SM_CYSCREEN) - kSize.height) / 2, kSize.width, kSize.height};
+    forms::FormOptions form;
+    form.bounds = place;
+    form.name = "Exit";
+    form.caption = "Exit";
+    form.background = kPanelColour;
+    if (!create(form)) return false;
+
+    forms::PanelOptions panel;
+    panel.bounds = {0, 0, kSize.width, kSize.height};
+    panel.name = "Panel1";
+    panel.colour = kPanelColour;
+    if (!panel1_.create(*this, panel)) return false;
+
+    // The part of the common background that lies under the form.
+    forms::ImageOptions background;
+    background.bounds = {-place.left, -place.top, kScreenSize.width, kScreenSize.height};
+    background.name = "Image1";
+    if (!image1_.create(panel1_, background)) return false;
+    image1_.set_picture(make_background());
+
+    forms::LabelOptions text;
+    text.bounds = {10, 5, 561, 25};
+    text.name = "Label1";
+    text.caption = std::string(message);
+    text.font = {"Tahoma", message_font_height(message, "Tahoma", text.bounds.width - 4), true};
+    text.colour = GetSysColor(COLOR_MENU);
+    text.alignment = forms::Alignment::Center;
+    if (!label1_.create(panel1_, text)) return false;
+
+    forms::ButtonOptions stay;
+    stay.bounds = {191, 40, kButton.width, kButton.height};
+    stay.name = "BitBtn2";
+    stay.glyph = copy_picture(stay_glyph);
+    if (!bit_btn2_.create(panel1_, std::move(stay))) return false;
+
+    forms::ButtonOptions leave;
+    leave.bounds = {294, 40, kButton.width, kButton.height};
+    leave.name = "BitBtn1";
+    leave.glyph = copy_picture(leave_glyph);
+    if (!bit_btn1_.create(panel1_, std::move(leave))) return false;
+
+    bit_btn1_.on_click = [this] { answer(1); };
+    bit_btn2_.on_click = [this] { answer(0); };
+    auto escape_stays = [this](const forms::KeyEvent& e) {
+      if (e.key == VK_ESCAPE) answer(0);
+    };
+    on_key_down = escape_stays;
+    bit_btn1_.on_key_down = escape_stays;
+    bit_btn2_.on_key_down = escape_stays;
+    return true;
+  }
+
+  int answered() const { return answer_; }
+
+ private:
+  void answer(int leave) {
+    answer_ = leave;
+    close();
+  }
+
+  int answer_ = 0;
+  forms::Panel panel1_;
+  forms::Image image1_;
+  forms::Label label1_;
+  forms::Button bit_btn2_;
+  forms::Button bit_btn1_;
+};
+
+}  // namespace
+
+void ExitForm::load_glyphs() {
+  leave_glyph_ = load_glyph("..\\IMAGES\\OKK.bmp", Glyph::Confirm, {kButton.width - 16, kButton.height - 10});
+  stay_glyph_ = load_glyph("..\\IMAGES\\precede5.bmp", Glyph::Back, {kButton.width - 16, kButton.height - 10});
+}
+
+void ExitForm::release() {
+  leave_glyph_.reset();
+  stay_glyph_.reset();
+}
+
+int ExitForm::ask() {
+  ExitWindow window;
+  // Closed without an answer (Alt+F4, Escape), the optician stays.
+  state_.exit.quitConfirmed = 0;
+  if (window.create_controls(leave_glyph_.get(), stay_glyph_.get(), quit_message(state_.call.languageIndex))) {
+    window.show_modal();
+    state_.exit.quitConfirmed = window.answered();
+  }
+  return state_.exit.quitConfirmed;
+}
+
+}  // namespace rudevi

@@ -1,0 +1,187 @@
+#include "drilledlens/module_pictures_win.h"
+
+#include <algorithm>
+
+#include "common/forms/win/canvas.h"
+#include "common/forms/win/picture_file.h"
+
+namespace rudevi {
+namespace {
+
+constexpr COLORREF kGround = RGB(255, 0, 255);  // transparent in glyphs
+constexpr COLORREF kInk = RGB(24, 40, 110);
+constexpr COLORREF kGreen = RGB(0, 140, 0);
+constexpr COLORREF kRed = RGB(200, 0, 0);
+
+void vertical_gradient(HDC dc, forms::Size size, COLORREF top, COLORREF bottom) {
+  TRIVERTEX v[2] = {};
+  v[0] = {0, 0, static_cast<COLOR16>(GetRValue(top) << 8), static_cast<COLOR16>(GetGValue(top) << 8),
+          static_cast<COLOR16>(GetBValue(top) << 8), 0};
+  v[1] = {size.width, size.height, static_cast<COLOR16>(GetRValue(bottom) << 8),
+          static_cast<COLOR16>(GetGValue(bottom) << 8), static_cast<COLOR16>(GetBValue(bottom) << 8), 0};
+  GRADIENT_RECT r{0, 1};
+  GradientFill(dc, v, 2, &r, 1, GRADIENT_FILL_RECT_V);
+}
+
+void fill_polygon(HDC dc, COLORREF colour, const POINT* points, int count) {
+  win::Brush fill(CreateSolidBrush(colour));
+  forms::PenGuard outline(dc, colour, 1, false);
+  win::SelectGuard brush(dc, fill.get());
+  Polygon(dc, points, count);
+}
+
+// A filled arrow head at `tip` pointing along (dx, dy) (one of the four
+// directions), of length `len`.
+void arrow_head(HDC dc, COLORREF colour, POINT tip, int dx, int dy, int len) {
+  const POINT base{tip.x - dx * len, tip.y - dy * len};
+  const POINT side{-dy * len * 2 / 3, dx * len * 2 / 3};
+  const POINT head[] = {tip, {base.x + side.x, base.y + side.y}, {base.x - side.x, base.y - side.y}};
+  fill_polygon(dc, colour, head, 3);
+}
+
+// An arrow from `from` to `to` along one axis.
+void arrow(HDC dc, COLORREF colour, POINT from, POINT to, int pen, int head) {
+  const int dx = (to.x > from.x) - (to.x < from.x);
+  const int dy = (to.y > from.y) - (to.y < from.y);
+  {
+    forms::PenGuard p(dc, colour, pen);
+    forms::draw_line(dc, {from.x, from.y}, {to.x - dx * head, to.y - dy * head});
+  }
+  arrow_head(dc, colour, to, dx, dy, head);
+}
+
+void frame(HDC dc, COLORREF colour, RECT r, int pen) {
+  forms::PenGuard p(dc, colour, pen);
+  Rectangle(dc, r.left, r.top, r.right, r.bottom);
+}
+
+void draw_glyph(HDC dc, Glyph kind, forms::Size size) {
+  const int w = size.width, h = size.height;
+  const int m = std::max(2, std::min(w, h) / 8);  // margin
+  const int cx = w / 2, cy = h / 2;
+  const int pen = std::max(2, std::min(w, h) / 10);
+  const int head = std::max(4, std::min(w, h) / 4);
+  switch (kind) {
+    case Glyph::Confirm: {
+      forms::PenGuard p(dc, kGreen, pen + 2);
+      forms::draw_line(dc, {m, cy}, {cx - m / 2, h - 2 * m});
+      forms::draw_line(dc, {cx - m / 2, h - 2 * m}, {w - m, m});
+      break;
+    }
+    case Glyph::Back: {
+      arrow(dc, kInk, {w - m, cy}, {m, cy}, pen + 1, head);
+      break;
+    }
+    case Glyph::Quit: {
+      forms::PenGuard p(dc, kRed, pen + 2);
+      const int s = std::min(w, h) / 2 - m;
+      forms::draw_line(dc, {cx - s, cy - s}, {cx + s, cy + s});
+      forms::draw_line(dc, {cx + s, cy - s}, {cx - s, cy + s});
+      break;
+    }
+    case Glyph::Clear: {
+      frame(dc, kInk, {m, m + h / 8, w - m, h - m - h / 8}, pen);
+      forms::PenGuard p(dc, kRed, pen);
+      forms::draw_line(dc, {m + pen, m + h / 8 + pen}, {w - m - pen, h - m - h / 8 - pen});
+      break;
+    }
+    case Glyph::Left: arrow(dc, kInk, {w - m, cy}, {m, cy}, pen, head); break;
+    case Glyph::Right: arrow(dc, kInk, {m, cy}, {w - m, cy}, pen, head); break;
+    case Glyph::Up: arrow(dc, kInk, {cx, h - m}, {cx, m}, pen, head); break;
+    case Glyph::Down: arrow(dc, kInk, {cx, m}, {cx, h - m}, pen, head); break;
+    case Glyph::Plus:
+    case Glyph::Minus: {
+      const int s = std::min(w, h) / 2 - m;
+      forms::PenGuard p(dc, kInk, pen + 1);
+      forms::draw_line(dc, {cx - s, cy}, {cx + s, cy});
+      if (kind == Glyph::Plus) forms::draw_line(dc, {cx, cy - s}, {cx, cy + s});
+      break;
+    }
+    case Glyph::Brands: {
+      for (int i = 2; i >= 0; --i) {
+        const int o = i * m;
+        RECT card{m + o, m + o, w - 3 * m + o, h - 3 * m + o};
+        win::Brush white(CreateSolidBrush(RGB(250, 250, 250)));
+        FillRect(dc, &card, white.get());
+        frame(dc, kInk, card, 2);
+      }
+      break;
+    }
+    case Glyph::Adjust: {
+      const int s = std::min(w, h) / 2 - m;
+      arrow(dc, kInk, {cx, cy}, {cx, cy - s}, pen, head / 2 + 2);
+      arrow(dc, kInk, {cx, cy}, {cx, cy + s}, pen, head / 2 + 2);
+      arrow(dc, kInk, {cx, cy}, {cx - s, cy}, pen, head / 2 + 2);
+      arrow(dc, kInk, {cx, cy}, {cx + s, cy}, pen, head / 2 + 2);
+      break;
+    }
+    case Glyph::Reset: {
+      const int s = std::min(w, h) / 2 - m;
+      forms::PenGuard p(dc, kInk, pen);
+      Ellipse(dc, cx - s, cy - s, cx + s, cy + s);
+      break;
+    }
+    case Glyph::Photo:
+    case Glyph::Compare: {
+      const int n = kind == Glyph::Photo ? 1 : 2;
+      const int each = (w - 2 * m) / n;
+      for (int i = 0; i < n; ++i) {
+        RECT r{m + i * each + 1, m + h / 6, m + (i + 1) * each - 1, h - m - h / 6};
+        win::Brush sky(CreateSolidBrush(RGB(170, 200, 240)));
+        FillRect(dc, &r, sky.get());
+        frame(dc, kInk, r, 2);
+      }
+      break;
+    }
+    case Glyph::Spread:
+      arrow(dc, kInk, {cx - 2, cy}, {m, cy}, pen, head / 2 + 2);
+      arrow(dc, kInk, {cx + 2, cy}, {w - m, cy}, pen, head / 2 + 2);
+      break;
+    case Glyph::Taller:
+      arrow(dc, kInk, {cx, cy - 2}, {cx, m}, pen, head / 2 + 2);
+      arrow(dc, kInk, {cx, cy + 2}, {cx, h - m}, pen, head / 2 + 2);
+      break;
+    case Glyph::Zoom: {
+      const int s = std::min(w, h) / 3;
+      forms::PenGuard p(dc, kInk, pen);
+      Ellipse(dc, cx - s, cy - s - 2, cx + s / 2, cy + s / 2 - 2);
+      forms::draw_line(dc, {cx + s / 2 - 2, cy + s / 2 - 4}, {cx + s, cy + s});
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+win::Bitmap make_background() {
+  return forms::make_picture(kScreenSize, [](HDC dc) {
+    vertical_gradient(dc, kScreenSize, RGB(150, 150, 210), RGB(96, 96, 160));
+  });
+}
+
+win::Bitmap make_glyph(Glyph kind, forms::Size size) {
+  return forms::make_picture(size, [&](HDC dc) {
+    win::Brush ground(CreateSolidBrush(kGround));
+    RECT all{0, 0, size.width, size.height};
+    FillRect(dc, &all, ground.get());
+    draw_glyph(dc, kind, size);
+    // The lower-left pixel names the transparent colour.
+    SetPixel(dc, 0, size.height - 1, kGround);
+  });
+}
+
+win::Bitmap load_glyph(const std::string& path, Glyph fallback, forms::Size size) {
+  if (win::Bitmap file = forms::load_bmp_file(path)) return file;
+  return make_glyph(fallback, size);
+}
+
+win::Bitmap copy_picture(HBITMAP picture) {
+  const forms::Size size = forms::bitmap_size(picture);
+  if (!picture || size.width <= 0 || size.height <= 0) return win::Bitmap();
+  return forms::make_picture(size, [&](HDC dc) {
+    forms::BitmapCanvas source(picture);
+    if (source) BitBlt(dc, 0, 0, size.width, size.height, source.dc(), 0, 0, SRCCOPY);
+  });
+}
+
+}  // namespace rudevi

@@ -1,0 +1,121 @@
+#include "tests/drilledlens/rudevi_host.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "tests/support/test_images.h"
+#include "tests/winharness/desktop.h"
+#include "tests/winharness/foreign.h"
+#include "tests/winharness/library_under_test.h"
+
+namespace rudevitest {
+namespace {
+
+bool libraries_loaded() {
+  return GetModuleHandleA("Omnexa.dll") || GetModuleHandleA("filter.dll") || GetModuleHandleA("Tracol.dll");
+}
+
+// Until Tracol.dll is part of the build, a test-only one stands in for it
+// (the module only loads it); once bin/ has the real one, that one is found
+// first.
+void find_tracol_standin() {
+  static const bool done = SetDllDirectoryA((harness::bin_dir() + "\\rudevi-standins").c_str()) != FALSE;
+  (void)done;
+}
+
+}  // namespace
+
+HWND wait_for_window(const std::string& name, std::chrono::milliseconds timeout) {
+  HWND found = nullptr;
+  harness::pump_until(
+      [&] {
+        found = harness::find_named_window(GetCurrentProcessId(), name);
+        return found != nullptr;
+      },
+      timeout);
+  return found;
+}
+
+bool wait_until_gone(HWND window, std::chrono::milliseconds timeout) {
+  return harness::pump_until([&] { return !IsWindow(window) || !IsWindowVisible(window); }, timeout);
+}
+
+Outcome call_rudevi(const Call& call, const std::function<void(HWND form)>& drive) {
+  harness::LibraryUnderTest dll("Rudevi.dll");
+  if (!dll.loaded()) return {};
+  auto verres_rudevi = dll.entry<VerresRudeviFn>("VerresRudevi");
+  if (!verres_rudevi) return {};
+  return call_entry(verres_rudevi, call, drive);
+}
+
+Outcome call_entry(VerresRudeviFn verres_rudevi, const Call& call, const std::function<void(HWND form)>& drive) {
+  find_tracol_standin();
+  Outcome outcome;
+  outcome.libraryLoaded = true;
+  harness::MessageBoxRecorder boxes;
+  std::atomic<bool> returned{false};
+  std::atomic<bool> shown{false};
+  std::thread driver([&] {
+    HWND form = nullptr;
+    harness::pump_until(
+        [&] {
+          form = harness::find_named_window(GetCurrentProcessId(), "FormeRudevi");
+          return form || returned;
+        },
+        20s);
+    if (!form) return;
+    shown = true;
+    drive(form);
+    if (!wait_until_gone(form)) {
+      ADD_FAILURE() << "the main form is still open";
+      PostMessageA(form, WM_CLOSE, 0, 0);
+    }
+  });
+  const auto& m = call.madeToMeasure;
+  verres_rudevi(7, call.chainShopFlag, call.pupil1X, call.pupil1Y, call.pupil2X, call.pupil2Y, call.spacing,
+                call.mmPerPixel, m[0], m[1], m[2], m[3], m[4], call.languageIndex, call.fitMode);
+  returned = true;
+  driver.join();
+  outcome.formShown = shown;
+  outcome.librariesFreedOnReturn = !libraries_loaded();
+  outcome.boxes = boxes.boxes();
+  return outcome;
+}
+
+void click_control(HWND root, const std::string& name) {
+  HWND control = harness::find_control(root, name);
+  ASSERT_TRUE(control) << name;
+  harness::click(control);
+}
+
+std::string caption_of(HWND root, const std::string& name) {
+  HWND control = harness::find_control(root, name);
+  EXPECT_TRUE(control) << name;
+  return control ? harness::window_text(control) : std::string();
+}
+
+void quit_and_confirm(HWND form) {
+  click_control(form, "BQuitter");
+  HWND exit = wait_for_window("Exit");
+  ASSERT_TRUE(exit);
+  click_control(exit, "BitBtn1");
+}
+
+std::string catalogue_text(std::initializer_list<int> brands, const std::string& prefix) {
+  std::string text;
+  for (int n : brands) {
+    text += "[ZUVEVA " + std::to_string(n) + "]\r\nnom marque=" + prefix + std::to_string(n) + "\r\n";
+  }
+  return text;
+}
+
+dib::PackedDib marked_photo() {
+  dib::PackedDib photo = testimg::filled(592, 496, kPhotoColour);
+  photo.set(10, 495 - 20, {0, 0, 0});
+  photo.set(30, 495 - 40, {255, 255, 255});
+  return photo;
+}
+
+}  // namespace rudevitest
