@@ -3,9 +3,8 @@
 #include "common/forms/win/button.h"
 #include "common/forms/win/font.h"
 #include "common/forms/win/form.h"
-#include "common/forms/win/image.h"
 #include "common/forms/win/label.h"
-#include "common/forms/win/panel.h"
+#include "drilledlens/backed_form_win.h"
 #include "drilledlens/module_pictures_win.h"
 #include "drilledlens/module_texts.h"
 
@@ -34,27 +33,8 @@ int message_font_height(std::string_view message, const std::string& face, int w
 class ExitWindow : public forms::Form {
  public:
   bool create_controls(HBITMAP leave_glyph, HBITMAP stay_glyph, std::string_view message) {
-    const forms::Rect place{(GetSystemMetrics(SM_CXSCREEN) - kSize.width) / 2,
-                            (GetSystemMetrics(SM_CYSCREEN) - kSize.height) / 2, kSize.width, kSize.height};
-    forms::FormOptions form;
-    form.bounds = place;
-    form.name = "Exit";
-    form.caption = "Exit";
-    form.background = kPanelColour;
-    if (!create(form)) return false;
-
-    forms::PanelOptions panel;
-    panel.bounds = {0, 0, kSize.width, kSize.height};
-    panel.name = "Panel1";
-    panel.colour = kPanelColour;
-    if (!panel1_.create(*this, panel)) return false;
-
-    // The part of the common background that lies under the form.
-    forms::ImageOptions background;
-    background.bounds = {-place.left, -place.top, kScreenSize.width, kScreenSize.height};
-    background.name = "Image1";
-    if (!image1_.create(panel1_, background)) return false;
-    image1_.set_picture(make_background());
+    if (!backing_.create(*this, "Exit", kSize, kPanelColour)) return false;
+    forms::Panel& panel1 = backing_.panel;
 
     forms::LabelOptions text;
     text.bounds = {10, 5, 561, 25};
@@ -63,19 +43,19 @@ class ExitWindow : public forms::Form {
     text.font = {"Tahoma", message_font_height(message, "Tahoma", text.bounds.width - 4), true};
     text.colour = GetSysColor(COLOR_MENU);
     text.alignment = forms::Alignment::Center;
-    if (!label1_.create(panel1_, text)) return false;
+    if (!label1_.create(panel1, text)) return false;
 
     forms::ButtonOptions stay;
     stay.bounds = {191, 40, kButton.width, kButton.height};
     stay.name = "BitBtn2";
     stay.glyph = copy_picture(stay_glyph);
-    if (!bit_btn2_.create(panel1_, std::move(stay))) return false;
+    if (!bit_btn2_.create(panel1, std::move(stay))) return false;
 
     forms::ButtonOptions leave;
     leave.bounds = {294, 40, kButton.width, kButton.height};
     leave.name = "BitBtn1";
     leave.glyph = copy_picture(leave_glyph);
-    if (!bit_btn1_.create(panel1_, std::move(leave))) return false;
+    if (!bit_btn1_.create(panel1, std::move(leave))) return false;
 
     bit_btn1_.on_click = [this] { answer(1); };
     bit_btn2_.on_click = [this] { answer(0); };
@@ -97,8 +77,7 @@ class ExitWindow : public forms::Form {
   }
 
   int answer_ = 0;
-  forms::Panel panel1_;
-  forms::Image image1_;
+  BackedForm backing_;
   forms::Label label1_;
   forms::Button bit_btn2_;
   forms::Button bit_btn1_;

@@ -19,33 +19,14 @@ void run_keypad(KeypadValues& values) {
 }
 
 bool KeypadForm::create_controls() {
-  const forms::Rect place{(GetSystemMetrics(SM_CXSCREEN) - kSize.width) / 2,
-                          (GetSystemMetrics(SM_CYSCREEN) - kSize.height) / 2, kSize.width, kSize.height};
-  forms::FormOptions form;
-  form.bounds = place;
-  form.name = "Num";
-  form.caption = "Num";
-  form.background = kPanelColour;
-  if (!create(form)) return false;
-
-  forms::PanelOptions panel;
-  panel.bounds = {0, 0, kSize.width, kSize.height};
-  panel.name = "Panel1";
-  panel.colour = kPanelColour;
-  if (!panel1_.create(*this, panel)) return false;
-
-  // The part of the common background that lies under the keypad.
-  forms::ImageOptions background;
-  background.bounds = {-place.left, -place.top, kScreenSize.width, kScreenSize.height};
-  background.name = "Image1";
-  if (!background_.create(panel1_, background)) return false;
-  background_.set_picture(make_background());
+  if (!backing_.create(*this, "Num", kSize, kPanelColour)) return false;
+  forms::Panel& panel1 = backing_.panel;
 
   forms::PanelOptions strip;
   strip.bounds = {5, 5, 241, 41};
   strip.name = "Panel2";
   strip.bevel = forms::Bevel::Lowered;
-  if (!panel2_.create(panel1_, strip)) return false;
+  if (!panel2_.create(panel1, strip)) return false;
 
   forms::LabelOptions title;
   title.bounds = {8, 11, 106, 20};
@@ -81,7 +62,7 @@ bool KeypadForm::create_controls() {
     key.name = "Button" + std::to_string(i + 1);
     key.caption = std::string(1, digit);
     key.font = kKeyFont;
-    if (!digits_[static_cast<std::size_t>(i)].create(panel1_, std::move(key))) return false;
+    if (!digits_[static_cast<std::size_t>(i)].create(panel1, std::move(key))) return false;
     digits_[static_cast<std::size_t>(i)].on_click = [this, digit] {
       entry_.press_digit(digit);
       refresh_display();
@@ -92,20 +73,20 @@ bool KeypadForm::create_controls() {
   clear.bounds = {6, 140, 80, 41};
   clear.name = "BEffacer";
   clear.glyph = make_glyph(Glyph::Clear, {40, 30});
-  if (!b_effacer_.create(panel1_, std::move(clear))) return false;
+  if (!b_effacer_.create(panel1, std::move(clear))) return false;
 
   forms::ButtonOptions decimal;
   decimal.bounds = {165, 140, 81, 41};
   decimal.name = "Button11";
   decimal.caption = ".";
   decimal.font = kKeyFont;
-  if (!button11_.create(panel1_, std::move(decimal))) return false;
+  if (!button11_.create(panel1, std::move(decimal))) return false;
 
   forms::ButtonOptions ok;
   ok.bounds = {165, 184, 81, 41};
   ok.name = "BValider";
   ok.glyph = make_glyph(Glyph::Confirm, {40, 30});
-  if (!b_valider_.create(panel1_, std::move(ok))) return false;
+  if (!b_valider_.create(panel1, std::move(ok))) return false;
 
   b_effacer_.on_click = [this] {
     entry_.clear();

@@ -7,9 +7,9 @@
 
 #include "common/forms/win/button.h"
 #include "common/forms/win/form.h"
-#include "common/forms/win/image.h"
 #include "common/forms/win/label.h"
 #include "common/forms/win/panel.h"
+#include "drilledlens/backed_form_win.h"
 #include "drilledlens/keypad_entry.h"
 #include "drilledlens/module_state.h"
 
@@ -29,8 +29,7 @@ class KeypadForm : public forms::Form {
 
   KeypadValues& values_;
   KeypadEntry entry_;
-  forms::Panel panel1_;
-  forms::Image background_;
+  BackedForm backing_;
   forms::Panel panel2_;
   forms::Label zone_b_;
   forms::Label label1_;

@@ -38,6 +38,14 @@ RECT place_in(HWND form, const std::string& name) {
   return r;
 }
 
+void expect_place(HWND form, const std::string& name, const RECT& expected) {
+  const RECT p = place_in(form, name);
+  EXPECT_EQ(p.left, expected.left) << name;
+  EXPECT_EQ(p.top, expected.top) << name;
+  EXPECT_EQ(p.right, expected.right) << name;
+  EXPECT_EQ(p.bottom, expected.bottom) << name;
+}
+
 bool is_visible(HWND form, const std::string& name) {
   HWND control = find_control(form, name);
   EXPECT_TRUE(control) << name;
@@ -201,11 +209,7 @@ TEST_F(Rudevi, EveryControlIsAtItsPlaceInItsStartingState) {
     EXPECT_EQ(client.bottom, 600);
     for (const Row& r : rows) {
       SCOPED_TRACE(r.name);
-      const RECT p = place_in(form, r.name);
-      EXPECT_EQ(p.left, r.place.left);
-      EXPECT_EQ(p.top, r.place.top);
-      EXPECT_EQ(p.right, r.place.right);
-      EXPECT_EQ(p.bottom, r.place.bottom);
+      expect_place(form, r.name, r.place);
       EXPECT_EQ(is_visible(form, r.name), r.visible);
       EXPECT_EQ(is_enabled(form, r.name), r.enabled);
     }
@@ -248,11 +252,7 @@ TEST_F(Rudevi, TheLanguageSetsThreeCaptionsAndTheQuitMessage) {
       select = caption_of(form, "BSelect");
       limits = caption_of(form, "BLimites");
       show = caption_of(form, "BAfficher");
-      click_control(form, "BQuitter");
-      HWND exit = wait_for_window("Exit");
-      ASSERT_TRUE(exit);
-      message = caption_of(exit, "Label1");
-      click_control(exit, "BitBtn1");
+      message = quit_and_confirm(form);
     });
     EXPECT_TRUE(out.formShown);
     EXPECT_EQ(select, r.select);
@@ -386,11 +386,7 @@ TEST_F(Rudevi, TheChainShopFlagChoosesTheCatalogueAndTheMemorisations) {
     call.chainShopFlag = r.flag;
     const Outcome out = call_rudevi(call, [&](HWND form) {
       EXPECT_EQ(caption_of(form, "SpeedButton1"), r.first_brand);
-      const RECT p = place_in(form, "BPhoto1");
-      EXPECT_EQ(p.left, r.photo1.left);
-      EXPECT_EQ(p.top, r.photo1.top);
-      EXPECT_EQ(p.right, r.photo1.right);
-      EXPECT_EQ(p.bottom, r.photo1.bottom);
+      expect_place(form, "BPhoto1", r.photo1);
       EXPECT_EQ(is_visible(form, "BPhoto2"), r.others_visible);
       EXPECT_EQ(is_visible(form, "BVisu"), r.visu_visible);
       quit_and_confirm(form);
@@ -411,11 +407,7 @@ TEST_F(Rudevi, ASecondCallInOneLoadingBehavesLikeTheFirst) {
     std::string brand7, message;
     const Outcome out = call_entry(entry, {}, [&](HWND form) {
       brand7 = caption_of(form, "SpeedButton7");
-      click_control(form, "BQuitter");
-      HWND exit = wait_for_window("Exit");
-      ASSERT_TRUE(exit);
-      message = caption_of(exit, "Label1");
-      click_control(exit, "BitBtn1");
+      message = quit_and_confirm(form);
     });
     EXPECT_TRUE(out.formShown);
     EXPECT_TRUE(out.boxes.empty()) << harness::describe(out.boxes);

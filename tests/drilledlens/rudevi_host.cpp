@@ -96,11 +96,14 @@ std::string caption_of(HWND root, const std::string& name) {
   return control ? harness::window_text(control) : std::string();
 }
 
-void quit_and_confirm(HWND form) {
+std::string quit_and_confirm(HWND form) {
   click_control(form, "BQuitter");
   HWND exit = wait_for_window("Exit");
-  ASSERT_TRUE(exit);
+  EXPECT_TRUE(exit);
+  if (!exit) return {};
+  const std::string message = caption_of(exit, "Label1");
   click_control(exit, "BitBtn1");
+  return message;
 }
 
 std::string catalogue_text(std::initializer_list<int> brands, const std::string& prefix) {

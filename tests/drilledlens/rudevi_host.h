@@ -63,8 +63,9 @@ Outcome call_entry(VerresRudeviFn entry, const Call& call, const std::function<v
 void click_control(HWND root, const std::string& name);
 std::string caption_of(HWND root, const std::string& name);
 
-// Leaves through the quit button and the confirmation's leave button.
-void quit_and_confirm(HWND form);
+// Leaves through the quit button and the confirmation's leave button;
+// the confirmation's message.
+std::string quit_and_confirm(HWND form);
 
 // A catalogue file naming brand n "Marque <n>" for the listed brands.
 std::string catalogue_text(std::initializer_list<int> brands, const std::string& prefix = "Marque ");
