@@ -13,7 +13,7 @@ struct DiagnosticsTexts {
   // Label1 to Label4.
   std::array<std::string, 4> captions;
   // Edit1 to Edit7: current page, lens count of the current shape, visible
-  // thumbnails, page count, aspect ratio, width, height.
+  // thumbnails, page count, height-to-width ratio, width, height.
   std::array<std::string, 7> values;
 };
 

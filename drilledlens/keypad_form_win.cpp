@@ -9,7 +9,7 @@ namespace {
 
 constexpr forms::Size kSize{250, 227};
 constexpr COLORREF kPanelColour = RGB(115, 115, 185);
-const forms::FontOptions kKeyFont{"Tahoma", 21, true};
+forms::FontOptions key_font() { return {"Tahoma", 21, true}; }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ bool KeypadForm::create_controls() {
     const char digit = i < 9 ? static_cast<char>('1' + i) : '0';
     key.name = "Button" + std::to_string(i + 1);
     key.caption = std::string(1, digit);
-    key.font = kKeyFont;
+    key.font = key_font();
     if (!digits_[static_cast<std::size_t>(i)].create(panel1, std::move(key))) return false;
     digits_[static_cast<std::size_t>(i)].on_click = [this, digit] {
       entry_.press_digit(digit);
@@ -79,7 +79,7 @@ bool KeypadForm::create_controls() {
   decimal.bounds = {165, 140, 81, 41};
   decimal.name = "Button11";
   decimal.caption = ".";
-  decimal.font = kKeyFont;
+  decimal.font = key_font();
   if (!button11_.create(panel1, std::move(decimal))) return false;
 
   forms::ButtonOptions ok;

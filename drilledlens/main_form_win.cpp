@@ -27,7 +27,7 @@ bool make_image(forms::Image& image, forms::Window& parent, const char* name, fo
   return image.create(parent, o);
 }
 
-struct ButtonSpec {
+struct ButtonLayout {
   const char* name;
   forms::Rect bounds;
   std::string caption;
@@ -35,21 +35,21 @@ struct ButtonSpec {
   bool enabled = true;
 };
 
-bool make_button(forms::Button& button, forms::Window& parent, const ButtonSpec& spec, win::Bitmap glyph = {}) {
+bool make_button(forms::Button& button, forms::Window& parent, const ButtonLayout& layout, win::Bitmap glyph = {}) {
   forms::ButtonOptions o;
-  o.bounds = spec.bounds;
-  o.name = spec.name;
-  o.caption = spec.caption;
-  o.visible = spec.visible;
-  o.enabled = spec.enabled;
+  o.bounds = layout.bounds;
+  o.name = layout.name;
+  o.caption = layout.caption;
+  o.visible = layout.visible;
+  o.enabled = layout.enabled;
   o.glyph = std::move(glyph);
   return button.create(parent, std::move(o));
 }
 
 // A glyph button: the glyph fills the face less a margin.
-bool make_glyph_button(forms::Button& button, forms::Window& parent, const ButtonSpec& spec, Glyph glyph) {
-  const forms::Size size{spec.bounds.width - 10, spec.bounds.height - 10};
-  return make_button(button, parent, spec, make_glyph(glyph, size));
+bool make_glyph_button(forms::Button& button, forms::Window& parent, const ButtonLayout& layout, Glyph glyph) {
+  const forms::Size size{layout.bounds.width - 10, layout.bounds.height - 10};
+  return make_button(button, parent, layout, make_glyph(glyph, size));
 }
 
 }  // namespace
@@ -207,8 +207,8 @@ bool MainForm::create_lower_right_controls() {
   static constexpr forms::Point kPhotoButtons[] = {{640, 264}, {704, 264}, {640, 328}, {704, 328}};
   for (std::size_t i = 0; i < photo_buttons_.size(); ++i) {
     const std::string name = "BPhoto" + std::to_string(i + 1);
-    const ButtonSpec spec{name.c_str(), {kPhotoButtons[i].x, kPhotoButtons[i].y, 57, 57}, "", false};
-    if (!make_glyph_button(photo_buttons_[i], *this, spec, Glyph::Photo)) return false;
+    const ButtonLayout layout{name.c_str(), {kPhotoButtons[i].x, kPhotoButtons[i].y, 57, 57}, "", false};
+    if (!make_glyph_button(photo_buttons_[i], *this, layout, Glyph::Photo)) return false;
   }
   // Right of the visible client area.
   return make_glyph_button(b_visu_, *this, {"BVisu", {704, 534, 71, 55}, "", true, false}, Glyph::Compare) &&

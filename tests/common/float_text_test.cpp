@@ -36,7 +36,7 @@ TEST(FloatText, GeneralFormatWithFifteenDigits) {
   }
 }
 
-TEST(FloatText, SeparatorPrecisionAndSpecialValues) {
+TEST(FloatText, SeparatorPrecisionAndNonFiniteValues) {
   EXPECT_EQ(numtext::format_general(12.5, 15, ','), "12,5");
   EXPECT_EQ(numtext::format_general(1.5e20, 15, ','), "1,5E20");
   EXPECT_EQ(numtext::format_general(3.14159, 3), "3.14");
