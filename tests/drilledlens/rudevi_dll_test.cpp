@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "tests/winharness/foreign.h"
 #include "tests/winharness/library_under_test.h"
 #include "tests/winharness/screenshot.h"
+#include "tests/winharness/thread_call.h"
 
 namespace {
 
@@ -58,23 +60,11 @@ bool is_enabled(HWND form, const std::string& name) {
   return control && IsWindowEnabled(control);
 }
 
-// The screen under the window, once `ready` holds for it; rows from the top.
+// The screen under a window; rows from the top.
 struct Shot {
   dib::PackedDib picture = testimg::filled(1, 1, 0);
   dib::Bgr at(int x, int y) const { return picture.get(x, picture.height() - 1 - y); }
 };
-Shot shot_when(HWND window, const std::function<bool(const Shot&)>& ready) {
-  Shot shot;
-  harness::pump_until(
-      [&] {
-        auto picture = harness::capture_window(window);
-        if (!picture) return false;
-        shot.picture = std::move(*picture);
-        return ready(shot);
-      },
-      5s);
-  return shot;
-}
 
 std::vector<std::string> files_in(const std::string& dir) {
   std::vector<std::string> names;
@@ -100,12 +90,33 @@ class Rudevi : public ::testing::Test {
     SetCursorPos(790, 300);
   }
 
+  // The screen under the window once `ready` holds for it (or after 5 s).
+  // Read on the dialog's own thread, between its messages: two threads of
+  // one process reading the screen and painting can deadlock under Wine.
+  Shot shot_when(HWND window, const std::function<bool(const Shot&)>& ready) {
+    Shot shot;
+    for (int i = 0; i < 500; ++i) {
+      std::optional<dib::PackedDib> picture;
+      dialog_thread.call([&] { picture = harness::capture_window(window); });
+      if (picture) {
+        shot.picture = std::move(*picture);
+        if (ready(shot)) break;
+      }
+      Sleep(10);
+    }
+    return shot;
+  }
+  void screenshot(HWND window, const char* name) {
+    dialog_thread.call([&] { EXPECT_TRUE(harness::save_screenshot(window, name)); });
+  }
+
   std::string omnexa_log() const { return workspace.read_text("work\\omnexa.log").value_or("?"); }
   std::vector<std::uint8_t> photo_file() const {
     return workspace.read("IMAGES\\PHOTO.BMP").value_or(std::vector<std::uint8_t>());
   }
 
   harness::Workspace workspace;
+  harness::ThreadCall dialog_thread;  // the test's thread, where the dialog runs
 };
 
 TEST_F(Rudevi, StartsWithTheBrandsAndTheCleanedPhotoAndLeavesAnnule) {
@@ -124,15 +135,17 @@ TEST_F(Rudevi, StartsWithTheBrandsAndTheCleanedPhotoAndLeavesAnnule) {
     const Shot shot = shot_when(form, [](const Shot& s) { return s.at(100, 100) == kPhotoBgr; });
     EXPECT_EQ(shot.at(100, 100), kPhotoBgr);
     EXPECT_EQ(shot.at(10, 20), (dib::Bgr{5, 5, 5}));
-    harness::save_screenshot(form, "rudevi_main_form");
+    screenshot(form, "rudevi_main_form");
 
     click_control(form, "BQuitter");
     HWND exit = wait_for_window("Exit");
     ASSERT_TRUE(exit);
     quit_message = caption_of(exit, "Label1");
-    shot_when(exit, [&](const Shot& s) { return s.picture.width() > 1; });
-    harness::pump_for(300ms);
-    harness::save_screenshot(exit, "rudevi_quit_confirmation");
+    // Painted once the message's background shows.
+    const COLORREF menu = GetSysColor(COLOR_MENU);
+    const dib::Bgr menu_bgr{GetBValue(menu), GetGValue(menu), GetRValue(menu)};
+    shot_when(exit, [&](const Shot& s) { return s.at(12, 7) == menu_bgr; });
+    screenshot(exit, "rudevi_quit_confirmation");
     click_control(exit, "BitBtn1");
   });
   ASSERT_TRUE(out.libraryLoaded);
