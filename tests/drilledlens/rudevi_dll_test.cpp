@@ -490,7 +490,9 @@ TEST_F(Rudevi, TheConfirmationShowsTheGlyphFilesOfTheWorkingFolder) {
     HWND exit = wait_for_window("Exit");
     ASSERT_TRUE(exit);
     // Buttons at 294,40 and 191,40, 81 x 41: their centres.
-    const Shot shot = shot_when(exit, [](const Shot& s) { return s.at(334, 60) == testimg::bgr(0x00FF00); });
+    const Shot shot = shot_when(exit, [](const Shot& s) {
+      return s.at(334, 60) == testimg::bgr(0x00FF00) && s.at(231, 60) == testimg::bgr(0x0000FF);
+    });
     leave_centre = shot.at(334, 60);
     stay_centre = shot.at(231, 60);
     click_control(exit, "BitBtn1");

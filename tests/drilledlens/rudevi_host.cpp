@@ -17,14 +17,6 @@ bool libraries_loaded() {
   return GetModuleHandleA("Omnexa.dll") || GetModuleHandleA("filter.dll") || GetModuleHandleA("Tracol.dll");
 }
 
-// Until Tracol.dll is part of the build, a test-only one stands in for it
-// (the module only loads it); once bin/ has the real one, that one is found
-// first.
-void find_tracol_standin() {
-  static const bool done = SetDllDirectoryA((harness::bin_dir() + "\\rudevi-standins").c_str()) != FALSE;
-  (void)done;
-}
-
 }  // namespace
 
 HWND wait_for_window(const std::string& name, std::chrono::milliseconds timeout) {
@@ -51,7 +43,6 @@ Outcome call_rudevi(const Call& call, const std::function<void(HWND form)>& driv
 }
 
 Outcome call_entry(VerresRudeviFn verres_rudevi, const Call& call, const std::function<void(HWND form)>& drive) {
-  find_tracol_standin();
   Outcome outcome;
   outcome.libraryLoaded = true;
   harness::MessageBoxRecorder boxes;

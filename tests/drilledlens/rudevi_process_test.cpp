@@ -38,7 +38,7 @@ struct Row {
 TEST(RudeviInAFolderOfItsOwn, MissingLibrariesAndEntriesAreReportedAndTheStartUpGoesOn) {
   const Library omnexa{"Omnexa.dll", "Omnexa.dll"};
   const Library filter{"filter.dll", "filter.dll"};
-  const Library tracol{"Tracol.dll", "rudevi-standins\\Tracol.dll"};
+  const Library tracol{"Tracol.dll", "Tracol.dll"};
   const Library filter_without_clean{"filter.dll", "rudevi-standins\\old-filter\\filter.dll"};
   const Row rows[] = {
       {"all there", {omnexa, tracol, filter}, {}, true},
