@@ -1,5 +1,7 @@
 #include "tests/winharness/message_boxes.h"
 
+#include "tests/winharness/desktop.h"
+
 #include <map>
 
 namespace harness {
@@ -15,12 +17,6 @@ bool is_dialog(HWND w) {
   char cls[16] = {};
   GetClassNameA(w, cls, sizeof cls);
   return std::string(cls) == "#32770";
-}
-
-std::string window_text(HWND w) {
-  char buf[4096] = {};
-  GetWindowTextA(w, buf, sizeof buf);
-  return buf;
 }
 
 RecordedBox read_box(HWND box) {
@@ -110,20 +106,11 @@ LRESULT CALLBACK MessageBoxRecorder::hook_proc(int code, WPARAM wparam, LPARAM l
 }
 
 std::vector<ForeignBox> message_boxes_of(DWORD process_id) {
-  struct Search {
-    DWORD pid;
-    std::vector<ForeignBox> found;
-  } search{process_id, {}};
-  EnumWindows(
-      [](HWND w, LPARAM p) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(p);
-        DWORD pid = 0;
-        GetWindowThreadProcessId(w, &pid);
-        if (pid == s->pid && IsWindowVisible(w) && is_dialog(w)) s->found.push_back({w, read_box(w)});
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  std::vector<ForeignBox> found;
+  for (HWND w : top_level_windows(process_id)) {
+    if (is_dialog(w)) found.push_back({w, read_box(w)});
+  }
+  return found;
 }
 
 void press(HWND dialog, int button) {
