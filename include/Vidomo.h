@@ -9,10 +9,11 @@
  *
  * Calling convention: stdcall, plain export names. Results marked boolean
  * are one byte, 1 true and 0 false; the rest of the result register is
- * cleared, so a caller that reads a 32-bit value also sees 0 or 1. Every
- * function refuses a handle that is not a window. Nothing is shown to the
- * user except the driver's own dialogs. Call from the thread that opened the
- * window. */
+ * cleared, so a caller that reads a 32-bit value also sees 0 or 1. A
+ * capture handle that is not a window is sent nothing and the function
+ * answers false, except Freeze_Overlay, which is always true. Nothing is
+ * shown to the user except the driver's own dialogs. Call from the thread
+ * that opened the window. */
 #ifndef VIDOMO_H
 #define VIDOMO_H
 

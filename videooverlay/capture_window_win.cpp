@@ -10,6 +10,10 @@ namespace {
 constexpr const char* kOwnMark = "Vidomo.CaptureWindow";
 constexpr int kControlId = 1;
 
+// The shipping build hands the driver a 44-byte record, as drivers of that
+// platform expect.
+static_assert(sizeof(void*) != 4 || sizeof(CAPDRIVERCAPS) == 44, "CAPDRIVERCAPS is 44 bytes on 32-bit Windows");
+
 }  // namespace
 
 HWND create_capture_window(HWND parent, int x, int y, int width, int height) {
