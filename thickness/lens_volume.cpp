@@ -88,8 +88,11 @@ Status LensVolume(const char* name, float diameter, float sphere, float cylinder
   std::vector<Cartesian> points(n);
   double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const double x = contour[i].radius * std::cos(contour[i].angle);
-    const double y = contour[i].radius * std::sin(contour[i].angle);
+    // In double, as the C library's cos and sin work: the float overloads
+    // would round each corner to a float and shift the box.
+    const double radius = contour[i].radius, angle = contour[i].angle;
+    const double x = radius * std::cos(angle);
+    const double y = radius * std::sin(angle);
     points[i] = {x, y};
     if (x < xmin) xmin = x;
     if (x > xmax) xmax = x;
@@ -144,6 +147,8 @@ Status LensVolume(const char* name, float diameter, float sphere, float cylinder
   return {};
 }
 
-double WeightOf(float volume, double density) { return volume * 0.001f * density; }
+// The product in double: rounding volume x 0.001 to a float first would turn
+// 250 mm3 into 0.25 g exactly, and "%.1f" would give 0.2 instead of 0.3.
+double WeightOf(float volume, double density) { return static_cast<double>(volume) * 0.001f * density; }
 
 }  // namespace galbex

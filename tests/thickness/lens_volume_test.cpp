@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "tests/thickness/gbv_fixture.h"
 #include "tests/thickness/work_folder.h"
+#include "thickness/calc_text.h"
 
 namespace {
 
@@ -128,6 +130,46 @@ TEST_F(LensVolume, BelowTheFirstPointTheClosingSegmentBounds) {
   EXPECT_NEAR(v, constant_volume(20, 280, 280, kDiamondSamples), 0.05);
 }
 
+TEST_F(LensVolume, BoxFromTheCornersInDoublePrecision) {
+  // Squares of corner distance R turned by a: their box and their inside
+  // samples follow from the corners x = R cos, y = R sin in double (the C
+  // library's functions), so the volume of a constant 20 is the step 10
+  // product of that box and count, narrowed once.
+  const double k = 1.0f / 15;
+  const float k2 = 1.0f / 225000;
+  struct Row {
+    float turn, r;
+  };
+  for (const Row& row : {Row{0.0031f, 300.3f}, Row{0.0062f, 485.3f}, Row{0.5f, 640.7f}, Row{1.2f, 333.3f}}) {
+    SCOPED_TRACE(row.turn);
+    std::vector<ContourPoint> contour;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    // With a turn between 0 and pi/2 the corners' angles ascend inside
+    // (-pi, pi).
+    for (int q = -2; q < 2; ++q) contour.push_back({row.r, static_cast<float>(row.turn + q * kPi / 2)});
+    for (const ContourPoint& p : contour) {
+      const double x = p.radius * std::cos(static_cast<double>(p.angle));
+      const double y = p.radius * std::sin(static_cast<double>(p.angle));
+      xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+    }
+    const double w = xmax - xmin, h = ymax - ymin;
+    // Inside the square: |u| + |v| < R in the square's own axes.
+    int inside = 0;
+    for (int i = 0; i < 30; ++i) {
+      for (int j = 0; j < 30; ++j) {
+        const double x = xmin + i * w * k, y = ymin + j * h * k;
+        const double c = std::cos(static_cast<double>(row.turn)), s = std::sin(static_cast<double>(row.turn));
+        const double l1 = std::fabs(x * c + y * s) + std::fabs(y * c - x * s);
+        ASSERT_GT(std::fabs(l1 - row.r), 1) << "a sample on the outline";
+        if (l1 < row.r) ++inside;
+      }
+    }
+    float v = -1;
+    ASSERT_TRUE(volume_of("T20", contour, v).ok());
+    EXPECT_EQ(v, static_cast<float>(h * w * (inside * 20.0) * k2));
+  }
+}
+
 TEST_F(LensVolume, NegativeThicknessAddsNothing) {
   float v = -1;
   ASSERT_TRUE(volume_of("T20", diamond(140), v, 30).ok());
@@ -175,6 +217,12 @@ TEST_F(LensVolume, FailuresLeaveZero) {
 TEST(WeightOf, GramsFromCubicMillimetres) {
   EXPECT_NEAR(galbex::WeightOf(1000, 1.5), 1.5, 1e-7);
   EXPECT_NEAR(galbex::WeightOf(780.5156f, 2), 1.5610312, 1e-6);
+  // 0.001 as a float is 0.00100000004749745: 250 mm3 at a density of 1
+  // weigh just above 0.25 g, written 0.3. Rounded to a float on the way,
+  // the product would be 0.25 exactly, written 0.2.
+  EXPECT_EQ(galbex::OneDecimal(galbex::WeightOf(250, 1)), "0.3");
+  EXPECT_EQ(galbex::OneDecimal(galbex::WeightOf(125, 2)), "0.3");
+  EXPECT_EQ(galbex::OneDecimal(galbex::WeightOf(1125, 1.2)), "1.4");
 }
 
 }  // namespace
