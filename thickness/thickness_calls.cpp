@@ -33,7 +33,9 @@ Evaluation CorrectedThickness(const char* design, float diameter, float r, float
   }
   float t = 0.0f;
   e.status = CheckedThickness(design, diameter, r, theta, rx.sphere, rx.cylinder, rx.axis, 0, t);
-  e.thickness = t + t1 - t2;
+  // One rounding for the whole sum: in float steps, 20.003 + 30.5 - 20.003
+  // would come out below 30.5.
+  e.thickness = static_cast<float>(static_cast<double>(t) + t1 - t2);
   return e;
 }
 

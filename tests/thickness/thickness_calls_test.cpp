@@ -120,6 +120,20 @@ TEST_F(PointThicknesses, ConvexCentreCorrection) {
   }
 }
 
+TEST_F(PointThicknesses, CorrectedThicknessRoundedOnce) {
+  // Middle model 20.003, positive 30.5. S 1, C 2, the point along the axis
+  // and the reference power 1: T = T2 = 20.003 and T1 = 30.5, so the point
+  // is 30.5 thick, 3.05 mm, written 3.1 (30.5 x 0.1 lies just above 3.05).
+  gbvtest::Design d = gbvtest::constant_design(30.5);
+  d.middle[0] = 20.003;
+  constant_designs();
+  folder.write_design("V1", d);
+  args.lens_code = "CVE";
+  args.eye[0] = {"51.2", "1", "2", "0"};
+  args.reference_power[0] = 1;
+  EXPECT_EQ(run()->substr(0, 4), "3.1;");
+}
+
 TEST_F(PointThicknesses, AxisInDegreesAndAnglesBeyondPi) {
   constant_designs();
   folder.write_design("V1", linear_design());
