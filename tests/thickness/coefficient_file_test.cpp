@@ -83,6 +83,8 @@ TEST(CoefficientFile, AFileShorterThanItsLayoutIsAReadFailure) {
   // and 129 to 185.
   const Row rows[] = {
       {0, "Lecture fichier impossible - DimPos"},
+      {20, "Lecture fichier impossible - DimPos"},  // inside the header
+      {50, "Lecture fichier impossible - DimPos"},
       {52, "Lecture fichier impossible - DimPos"},
       {53, "Lecture fichier impossible - DimMid"},
       {55, "Lecture fichier impossible - DimNeg"},
