@@ -1,8 +1,28 @@
 #include "thickness/checks.h"
 
 #include <cstring>
+#include <string>
 
 namespace galbex {
+namespace {
+
+// CON, PRN, AUX, NUL, COM0 to COM9 and LPT0 to LPT9 (and their superscript
+// forms) name devices on Windows whatever extension follows and whatever
+// blanks end them: "COM1.GBV" would open a serial port, whose read can wait
+// forever.
+bool names_a_device(const char* name) {
+  std::string base(name);
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  for (char& c : base) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+  if (base.size() != 4 || (base.compare(0, 3, "COM") != 0 && base.compare(0, 3, "LPT") != 0)) return false;
+  const char n = base[3];
+  return (n >= '0' && n <= '9') || n == '\xb9' || n == '\xb2' || n == '\xb3';
+}
+
+}  // namespace
 
 Status CheckName(const char* name) {
   if (!name) return Status::failure(kOutOfRange, "Nom NULL");
@@ -11,8 +31,10 @@ Status CheckName(const char* name) {
   if (length == 0) return Status::failure(kOutOfRange, "Nom trop court");
   // A point would change the extension, and ".." would leave the folder.
   if (std::strchr(name, '.')) return Status::failure(kOutOfRange, "Nom comportant un point");
-  // The file lies in the working folder: no path, no drive.
-  if (std::strpbrk(name, "\\/:")) return Status::failure(kOutOfRange, "Nom comportant un chemin");
+  // The file lies in the working folder: no path, no drive, no device.
+  if (std::strpbrk(name, "\\/:") || names_a_device(name)) {
+    return Status::failure(kOutOfRange, "Nom comportant un chemin");
+  }
   return {};
 }
 

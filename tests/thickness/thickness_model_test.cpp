@@ -31,7 +31,7 @@ void expect_rows(std::initializer_list<CheckRow> rows) {
   }
 }
 
-TEST(Checks, NamesOfOneToEightCharactersWithoutPointOrPath) {
+TEST(Checks, NamesOfOneToEightCharactersWithoutPointPathOrDevice) {
   using galbex::CheckName;
   expect_rows({
       {"8 characters", CheckName("ABCDEFGH"), 0, ""},
@@ -45,6 +45,13 @@ TEST(Checks, NamesOfOneToEightCharactersWithoutPointOrPath) {
       {"backslash only", CheckName("A\\B"), 1, "Nom comportant un chemin"},
       {"slash", CheckName("A/B"), 1, "Nom comportant un chemin"},
       {"drive", CheckName("C:X"), 1, "Nom comportant un chemin"},
+      {"serial port", CheckName("COM1"), 1, "Nom comportant un chemin"},
+      {"null device, lower case, blanks", CheckName("nul  "), 1, "Nom comportant un chemin"},
+      {"console", CheckName("Con"), 1, "Nom comportant un chemin"},
+      {"printer port, superscript", CheckName("LPT\xb9"), 1, "Nom comportant un chemin"},
+      {"not a device: CONE", CheckName("CONE"), 0, ""},
+      {"not a device: COM10", CheckName("COM10"), 0, ""},
+      {"not a device: COMA", CheckName("COMA"), 0, ""},
   });
 }
 
