@@ -203,6 +203,38 @@ TEST_F(FilterDll, FiltreWithTheIdentityKernel) {
   for (int i = 0; i < 12; ++i) EXPECT_EQ(out[i], (i == 5 || i == 6) ? 0x3C3C3Cu : kBlack) << i;
 }
 
+TEST_F(FilterDll, FiltreExReadsTheTwoOuterColumnsAsWhite) {
+  // 5 x 3, identity kernel: only pixels 6, 7 and 8 (row 1, columns 1 to 3)
+  // are computed; columns 1 and 3 (= w - 2) read grey 255.
+  const int identity[9] = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+  auto out = run(testimg::filled(5, 3, 0x1E3C5B), [&](HBITMAP b) { return dll.entry<Kernel>("FiltreEx")(b, identity, 1); });
+  ASSERT_EQ(out.size(), 15u);
+  for (int i = 0; i < 15; ++i) {
+    const Rgb expected = (i == 6 || i == 8) ? kWhite : i == 7 ? 0x3C3C3Cu : kBlack;  // (30 + 60 + 91) div 3 = 60
+    EXPECT_EQ(out[i], expected) << "pixel " << i;
+  }
+}
+
+TEST_F(FilterDll, FiltreCouleurComputesTheInnerPixelsPerChannel) {
+  // 3 x 10, kernel: the right-hand neighbour. Pixels 3(w + 1) = 12 to
+  // n - 13 = 17 take their right neighbour's colour; the rest keep theirs.
+  const int right[9] = {0, 0, 0, 0, 0, 1, 0, 0, 0};
+  const auto picture = testimg::random(3, 10, 17);
+  const auto in = testimg::pixels(picture);
+  auto out = run(picture, [&](HBITMAP b) { return dll.entry<Kernel>("FiltreCouleur")(b, right, 1); });
+  ASSERT_EQ(out.size(), 30u);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(out[i], (i >= 12 && i <= 17) ? in[i + 1] : in[i]) << "pixel " << i;
+}
+
+TEST_F(FilterDll, FonctionMapsThroughTheTangent) {
+  // Height 2: c = cos(2) = -0.4161. Blue 2: |trunc(1 + 128 tan 2)| =
+  // |trunc(-278.69)| = 278 -> 22; green 1: trunc(c + 199.35) = 198; red 3:
+  // |trunc(c - 18.25)| = 18. Blue 0 -> 1; green 5: |trunc(c - 432.71)| =
+  // 433 -> 177; red 0: trunc(-0.42) = 0.
+  const auto picture = testimg::from_rows({{0x030102, 0x000500}, {0x030102, 0x000500}});
+  EXPECT_EQ(run(picture, dll.entry<Transform>("Fonction")), (std::vector<Rgb>{0x12C616, 0x00B101, 0x12C616, 0x00B101}));
+}
+
 TEST_F(FilterDll, GradientKeepsTheLastThreePixels) {
   // n = 12, w = 4: pixels 5 and 6 are computed (a uniform grey stays), 0 to 8
   // are written, 9 to 11 keep their colour.
