@@ -13,6 +13,7 @@
 #include "lenscontour/text_files.h"
 #include "lenscontour/text_mode.h"
 #include "lenscontour/traced_job.h"
+#include "tests/lenscontour/job_fixture.h"
 #include "tests/lenscontour/lens_pictures.h"
 #include "tests/support/temp_folder.h"
 
@@ -99,6 +100,26 @@ TEST_F(JobWriting, BothLensesOfATracedPicture) {
     }
   }
   EXPECT_GT(dots, 500);
+}
+
+TEST_F(JobWriting, AWholeJobFileByteForByte) {
+  // One white pixel per lens, in its first quadrant: (+3, +4) from the left
+  // lens's centre and (+6, +8) from the right one's. Every angle finds it or
+  // repeats it, so the radii are 5 and 10 pixels all round; at 0.25 mm per
+  // pixel (25 hundredths) they are 125 and 250.
+  testfs::write("orkim.dat", jobfixture::numbered_input(62, "\r\n"));
+  auto left = lenspic::black(60, 40), right = lenspic::black(60, 40);
+  left.set(33, 24, lenspic::kWhite);
+  right.set(36, 28, lenspic::kWhite);
+  ASSERT_TRUE(orkim::trace_left(left, {"012005bi.jts", 30, 20, 0.25f, 10}));
+  ASSERT_TRUE(orkim::trace_right(right, {"012005bi.jts", 30, 20, 0.25f, 50}));
+  const std::string expected = jobfixture::stored(std::string(jobfixture::kNumberedHeader) +
+                                                  jobfixture::flat_radius_text("125") + "\nradiusr=" +
+                                                  jobfixture::flat_radius_text("250"));
+  EXPECT_EQ(testfs::read("012005bi.jts"), expected);
+  // The first dot of each lens, at 0 degrees.
+  EXPECT_EQ(left.get(35, 20), (dib::Bgr{0, 0, 255}));
+  EXPECT_EQ(right.get(40, 20), (dib::Bgr{0, 0, 255}));
 }
 
 TEST_F(JobWriting, WithoutTheJobInputTheJobFileIsLeftAlone) {

@@ -13,6 +13,7 @@
 
 #include "lenscontour/radius_text.h"
 #include "lenscontour/text_mode.h"
+#include "tests/lenscontour/job_fixture.h"
 #include "tests/lenscontour/lens_pictures.h"
 #include "tests/lenscontour/tracol_dll.h"
 #include "tests/winharness/message_boxes.h"
@@ -92,6 +93,27 @@ TEST_F(TracolFiles, TracingBothLensesWritesTheJobFile) {
     }
     EXPECT_GT(dots, 400);
   }
+}
+
+TEST_F(TracolFiles, TheJobFileByteForByte) {
+  // One white pixel per lens in its first quadrant, (+3, +4) and (+6, +8)
+  // from the centre: radii of 5 and 10 pixels all round, 125 and 250
+  // hundredths at 0.25 mm per pixel.
+  ASSERT_TRUE(ws.write("work\\orkim.dat", jobfixture::numbered_input(62, "\r\n")));
+  auto left = lenspic::black(60, 40), right = lenspic::black(60, 40);
+  left.set(33, 24, lenspic::kWhite);
+  right.set(36, 28, lenspic::kWhite);
+  const auto left_out = run(left, [&](HBITMAP b) {
+    return dll.entry<Measure>("GaucheOrrkim")(text("012005bi.jts"), 30, 20, b, 0.25f, 10);
+  });
+  const auto right_out = run(right, [&](HBITMAP b) {
+    return dll.entry<Measure>("DroiteOrrkim")(text("012005bi.jts"), 30, 20, b, 0.25f, 50);
+  });
+  ASSERT_TRUE(left_out && right_out);
+  EXPECT_TRUE(shown().empty());
+  EXPECT_EQ(ws.read_text("work\\012005bi.jts"),
+            jobfixture::stored(std::string(jobfixture::kNumberedHeader) + jobfixture::flat_radius_text("125") +
+                               "\nradiusr=" + jobfixture::flat_radius_text("250")));
 }
 
 TEST_F(TracolFiles, FileErrorsShowTheBoxAndLeaveTheJobFileAlone) {
