@@ -50,8 +50,12 @@ unsigned int WINAPI CropBmp(unsigned short index, const unsigned short* left, co
   return entry<unsigned int>(0, [&]() -> unsigned int {
     if (!bimara::accept_index(index)) return 0;
     const auto c = read_corners(left, top, right, bottom);
-    // Nothing to crop to: the slot keeps its bitmap.
-    if (!c || c->right <= c->left || c->bottom <= c->top) return index;
+    // Nothing to crop to: the slot keeps its bitmap, and is taken like any
+    // slot a crop writes.
+    if (!c || c->right <= c->left || c->bottom <= c->top) {
+      slot_table().touch(index);
+      return index;
+    }
     slot_table().store(index, bimara::copy_bitmap_rect(slot_table().bitmap(index), c->left, c->top, c->right,
                                                        c->bottom));
     return index;

@@ -124,6 +124,18 @@ TEST_F(BimaraTransform, CropBmpWithNothingToCropToKeepsTheBitmap) {
   EXPECT_EQ(take_boxes(), Boxes{});
 }
 
+TEST_F(BimaraTransform, CropBmpTakesTheSlotItIsGivenEvenWithNothingToCropTo) {
+  // Slots 0 and 1 are free; a crop of either marks it used, with or
+  // without a rectangle to crop to, so loads go on at slot 2.
+  const unsigned short two = 2, five = 5, eight = 8;
+  EXPECT_EQ(BIMARA_ENTRY(CropBmp)(0, &two, &two, &five, &eight), 0u);
+  EXPECT_EQ(BIMARA_ENTRY(CropBmp)(1, &five, &two, &two, &eight), 1u);
+  EXPECT_EQ(load(testimg::random(4, 4, 2)), 2u);
+  EXPECT_EQ(BIMARA_ENTRY(DeletehBmp)(1), 0);
+  EXPECT_EQ(load(testimg::random(4, 4, 2)), 1u);
+  EXPECT_EQ(take_boxes(), Boxes{});
+}
+
 TEST_F(BimaraTransform, CropBmpTakesEverySlotButNotSixty) {
   const unsigned short zero = 0, two = 2;
   EXPECT_EQ(BIMARA_ENTRY(CropBmp)(59, &zero, &zero, &two, &two), 59u);
