@@ -141,8 +141,8 @@ TEST_F(Detour, RestartBringsBackTheCleanPhotoAndAFreshOutline) {
   ASSERT_TRUE(phototest::capture_when(form, has_black));
   press_button("BitBtn2");
   ASSERT_TRUE(harness::pump_until([&] { return !validate_enabled(); }, 3s));
-  EXPECT_TRUE(phototest::capture_when(form, [](const Shot& s) { return !has_black(s); }).has_value());
-  EXPECT_FALSE(has_black(*phototest::capture_when(form, [](const Shot& s) { return !has_black(s); })));
+  EXPECT_TRUE(phototest::capture_when(form, [](const Shot& s) { return !has_black(s); }))
+      << "the outline is still on the photo after restart";
   click_all({{50, 60}, {90, 60}, {52, 61}});
   ASSERT_TRUE(harness::pump_until([&] { return validate_enabled(); }, 3s));
   press_button("BitBtn3");
@@ -193,11 +193,29 @@ TEST_F(Detour, APointsFileThatCannotBeWrittenLeavesNoOk) {
   EXPECT_EQ(clip::read_text(nullptr), "annule");
 }
 
-TEST_F(Detour, ScreenshotWhileTracing) {
+TEST_F(Detour, WhileTracingTheWhiteMarksFollowThePointerAndTheLinesStay) {
+  constexpr dib::Bgr kWhite{255, 255, 255};
+  auto white_at = [](const Shot& s, int x, int y) { return s.at(kPhotoLeft + x, kPhotoTop + y) == kWhite; };
   click_all({{200, 150}, {260, 170}, {280, 240}});
   harness::move_to(box, 220, 260);
-  ASSERT_TRUE(phototest::capture_when(form, [](const Shot& s) { return s.at(kPhotoLeft + 230, kPhotoTop + 260) == dib::Bgr{255, 255, 255}; }));
+  // The circle's box (210, 250)-(230, 270) covers columns 210 to 229 and
+  // rows 250 to 269; the rubber band runs from (280, 240) to the pointer.
+  auto shot = phototest::capture_when(form, [&](const Shot& s) { return white_at(s, 210, 260); });
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(white_at(*shot, 229, 260));
+  EXPECT_TRUE(white_at(*shot, 220, 250));
+  EXPECT_TRUE(white_at(*shot, 220, 269));
+  EXPECT_FALSE(white_at(*shot, 231, 260));
+  EXPECT_FALSE(white_at(*shot, 220, 271));
+  EXPECT_TRUE(white_at(*shot, 250, 250));
+  EXPECT_EQ(shot->at(kPhotoLeft + 230, kPhotoTop + 160), kBlack) << "the traced line is not on the photo";
   EXPECT_TRUE(harness::save_screenshot(form, "detour_tracing"));
+
+  // Pointer marks: the next move erases them; the traced lines stay.
+  harness::move_to(box, 400, 100);
+  shot = phototest::capture_when(form, [&](const Shot& s) { return white_at(s, 390, 100) && !white_at(s, 210, 260); });
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->at(kPhotoLeft + 230, kPhotoTop + 160), kBlack);
   press_button("BitBtn1");
   ASSERT_TRUE(program.wait_for_end());
 }

@@ -58,7 +58,7 @@ HWND ProgramUnderTest::control(const std::string& name) const { return harness::
 std::optional<Shot> capture_when(HWND window, const std::function<bool(const Shot&)>& ready,
                                  std::chrono::milliseconds timeout) {
   std::optional<Shot> shot;
-  harness::pump_until(
+  const bool held = harness::pump_until(
       [&] {
         auto picture = harness::capture_window(window);
         if (!picture) return false;
@@ -66,6 +66,7 @@ std::optional<Shot> capture_when(HWND window, const std::function<bool(const Sho
         return ready(*shot);
       },
       timeout);
+  if (!held) return std::nullopt;
   return shot;
 }
 

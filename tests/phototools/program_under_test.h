@@ -58,7 +58,8 @@ class ProgramUnderTest {
 };
 
 // The picture of a window's client area as it is on the screen, once
-// `ready` holds for it (or the time is up); rows from the top via at().
+// `ready` holds for it; nullopt when it never did within the time. Rows
+// from the top via at().
 struct Shot {
   dib::PackedDib picture;
   dib::Bgr at(int x, int y) const { return picture.get(x, picture.height() - 1 - y); }
