@@ -53,7 +53,12 @@ bool EchelleForm::create_controls() {
   };
   picker_ = std::make_unique<picker::PickerOnForm>(*this, image1_);
   on_key_down = [this](const forms::KeyEvent& e) {
-    if (e.key == VK_ESCAPE) cancel();
+    if (e.key == VK_ESCAPE) close();
+  };
+  // Left without its two points (Escape, or closed by the system): no
+  // earlier answer may be read as this one.
+  on_close = [this] {
+    if (picker_->state().count() < 2) clip::clear(handle());
   };
   return true;
 }
@@ -69,11 +74,6 @@ bool EchelleForm::load_photo() {
 void EchelleForm::set_language(std::string_view language_name) {
   if (auto prompt = prompt_for(language_name)) label1_.set_caption(*prompt);
   label1_.repaint();
-}
-
-void EchelleForm::cancel() {
-  clip::clear(handle());
-  close();
 }
 
 }  // namespace gradova

@@ -1,8 +1,9 @@
 // The scale dialog (frmEchelle): the photo with the two-point picker, the
 // prompt in the host's language, the common background and the picture on
 // the right. The picker's second click leaves the two ends of the frame on
-// the clipboard and closes the dialog; Escape closes it with the clipboard
-// emptied, so that no earlier answer is read as this one.
+// the clipboard and closes the dialog; Escape, or any other way out before
+// the second click, closes it with the clipboard emptied, so that no
+// earlier answer is read as this one.
 #pragma once
 
 #include <memory>
@@ -23,8 +24,6 @@ class EchelleForm : public forms::Form {
   void set_language(std::string_view language_name);
 
  private:
-  void cancel();
-
   forms::Image image4_;
   forms::Image image1_;
   forms::Image image2_;

@@ -214,6 +214,16 @@ TEST_F(Gradova, APhotoThatCannotBeReadClosesTheDialogWithoutAnAnswer) {
   EXPECT_FALSE(clip::read_text(nullptr));
 }
 
+TEST_F(Gradova, ClosedByTheSystemAfterOneClickLeavesTheClipboardEmpty) {
+  ASSERT_TRUE(clip::write_text(nullptr, "10,10,20,20"));
+  const int result = call("FRANCAIS", [](HWND dialog) {
+    harness::click_at(harness::find_control(dialog, "Image1"), 40, 250);
+    PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_FALSE(clip::read_text(nullptr)) << "an earlier answer is still there";
+}
+
 TEST_F(Gradova, TheHostsWindowIsDisabledWhileTheDialogIsUp) {
   HWND host = CreateWindowExA(0, "STATIC", "h\xf4te", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
                               nullptr, nullptr);
