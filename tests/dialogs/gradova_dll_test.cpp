@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/bmp_format.h"
 #include "common/win/clipboard.h"
@@ -212,6 +214,44 @@ TEST_F(Gradova, APhotoThatCannotBeReadClosesTheDialogWithoutAnAnswer) {
   EXPECT_EQ(zuveva("FRANCAIS"), 1);
   EXPECT_EQ(boxes.boxes(), (std::vector<harness::RecordedBox>{{"Impossible de charger la photo...", ""}}));
   EXPECT_FALSE(clip::read_text(nullptr));
+}
+
+TEST_F(Gradova, TheDialogAndItsControlsLieWhereTheHostExpectsThem) {
+  struct Row {
+    const char* name;
+    RECT at;  // left, top, right, bottom on the screen
+  };
+  const Row rows[] = {
+      {"Image4", {0, 0, 800, 600}},
+      {"Image1", {6, 6, 598, 502}},
+      {"Image2", {600, 0, 776, 557}},
+      {"Label1", {16, 517, 537, 573}},
+  };
+  RECT client{};
+  POINT origin{0, 0};
+  std::vector<RECT> places;
+  call("ALLEMAND", [&](HWND dialog) {
+    GetClientRect(dialog, &client);
+    ClientToScreen(dialog, &origin);
+    for (const Row& r : rows) {
+      RECT at{};
+      GetWindowRect(harness::find_control(dialog, r.name), &at);
+      places.push_back(at);
+    }
+    harness::press_key(dialog, VK_ESCAPE);
+  });
+  EXPECT_EQ(origin.x, 0);
+  EXPECT_EQ(origin.y, 0);
+  EXPECT_EQ(client.right, 800);
+  EXPECT_EQ(client.bottom, 600);
+  ASSERT_EQ(places.size(), std::size(rows));
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    SCOPED_TRACE(rows[i].name);
+    EXPECT_EQ(places[i].left, rows[i].at.left);
+    EXPECT_EQ(places[i].top, rows[i].at.top);
+    EXPECT_EQ(places[i].right, rows[i].at.right);
+    EXPECT_EQ(places[i].bottom, rows[i].at.bottom);
+  }
 }
 
 TEST_F(Gradova, ClosedByTheSystemAfterOneClickLeavesTheClipboardEmpty) {

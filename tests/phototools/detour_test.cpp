@@ -80,6 +80,31 @@ class Detour : public ::testing::Test {
   std::optional<std::string> standin_log() { return program.workspace().read_text("work\\tracol-standin.log"); }
 };
 
+TEST_F(Detour, TheWindowAndItsControlsLieWhereTheHostExpectsThem) {
+  EXPECT_EQ(phototest::client_placement_of(form), (phototest::Placement{0, 0, 800, 600}));
+  struct Row {
+    const char* name;
+    phototest::Placement at;
+  };
+  const Row rows[] = {
+      {"Image1", {6, 6, 592, 496}},  // sized to the 592 x 496 photo
+      {"PaintBox1", {6, 6, 592, 496}},
+      {"BitBtn2", {688, 160, 97, 89}},
+      {"BitBtn3", {705, 505, 85, 72}},
+      {"BitBtn1", {605, 505, 86, 71}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(phototest::placement_of(program.control(r.name)), r.at);
+    EXPECT_EQ(harness::window_text(program.control(r.name)), "") << "detour shows no texts";
+  }
+  auto shot = phototest::capture_when(form, [](const Shot& s) { return s.at(3, 3) == dib::Bgr{191, 128, 128}; });
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->at(650, 300), (dib::Bgr{191, 128, 128}));
+  press_button("BitBtn1");
+  ASSERT_TRUE(program.wait_for_end());
+}
+
 TEST_F(Detour, AClosedOutlineIsValidatedIntoPointsDatAndOk) {
   EXPECT_FALSE(validate_enabled());
   click_all({{100, 200}, {150, 210}, {160, 260}, {103, 197}});

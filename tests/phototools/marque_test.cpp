@@ -47,6 +47,34 @@ TEST_F(Marque, TwoClicksOnThePhotoLeaveThePupilPositions) {
   EXPECT_TRUE(program.boxes().empty()) << harness::describe(program.boxes());
 }
 
+TEST_F(Marque, TheWindowAndItsControlsLieWhereTheHostExpectsThem) {
+  HWND form = start_with_language("b");
+  ASSERT_TRUE(form);
+  EXPECT_EQ(phototest::client_placement_of(form), (phototest::Placement{0, 0, 800, 600}));
+  struct Row {
+    const char* name;
+    phototest::Placement at;
+  };
+  const Row rows[] = {
+      {"Image1", {6, 6, 592, 496}},
+      {"Image3", {0, 516, 606, 70}},
+      {"Label1", {20, 525, 521, 56}},
+      {"Image2", {614, 29, 176, 557}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(phototest::placement_of(program.control(r.name)), r.at);
+  }
+  // The blue-grey of the window beside the photo, the silver of the prompt
+  // below its text.
+  auto shot = phototest::capture_when(form, [](const Shot& s) { return s.at(6, 6) == kPhotoBgr; });
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->at(3, 3), (dib::Bgr{191, 128, 128}));
+  EXPECT_EQ(shot->at(602, 300), (dib::Bgr{191, 128, 128}));
+  EXPECT_EQ(shot->at(535, 578), (dib::Bgr{192, 192, 192}));
+  EXPECT_TRUE(program.close_window());
+}
+
 TEST_F(Marque, ARightButtonReleasedLeftOfThePhotoCountsWithItsNegativeX) {
   HWND form = start_with_language("b");
   ASSERT_TRUE(form);

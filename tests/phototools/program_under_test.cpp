@@ -70,6 +70,24 @@ std::optional<Shot> capture_when(HWND window, const std::function<bool(const Sho
   return shot;
 }
 
+Placement placement_of(HWND window) {
+  RECT r{};
+  if (!window || !GetWindowRect(window, &r)) return {};
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+Placement client_placement_of(HWND form) {
+  RECT r{};
+  if (!form || !GetClientRect(form, &r)) return {};
+  POINT origin{0, 0};
+  ClientToScreen(form, &origin);
+  return {origin.x, origin.y, r.right, r.bottom};
+}
+
+std::ostream& operator<<(std::ostream& out, const Placement& p) {
+  return out << "(" << p.left << "," << p.top << " " << p.width << "x" << p.height << ")";
+}
+
 dib::PackedDib plain_photo(std::uint32_t rgb) { return testimg::filled(592, 496, rgb); }
 
 void park_pointer() {

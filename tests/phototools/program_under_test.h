@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,19 @@ struct Shot {
 };
 std::optional<Shot> capture_when(HWND window, const std::function<bool(const Shot&)>& ready,
                                  std::chrono::milliseconds timeout = 3s);
+
+// Where a window is on the screen (the forms fill the screen from its
+// top-left corner, so these are also the form's client pixels).
+struct Placement {
+  int left = 0, top = 0, width = 0, height = 0;
+  friend bool operator==(const Placement& a, const Placement& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+  }
+};
+Placement placement_of(HWND window);
+// The client area of a form, in screen pixels.
+Placement client_placement_of(HWND form);
+std::ostream& operator<<(std::ostream& out, const Placement& p);
 
 // A 592 x 496 photo of one colour, free of the marker colours.
 dib::PackedDib plain_photo(std::uint32_t rgb);
