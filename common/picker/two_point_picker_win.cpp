@@ -20,7 +20,12 @@ void draw_segments(HDC dc, const std::vector<Segment>& segments, COLORREF colour
 
 PickerOnForm::PickerOnForm(forms::Form& form, forms::Image& photo) : form_(form), photo_(photo) {
   photo_.on_mouse_move = [this](const forms::MouseEvent& e) { pointer_over_photo(e.at); };
-  photo_.on_mouse_up = [this](const forms::MouseEvent& e) { released(e.at); };
+  photo_.on_mouse_down = [this](const forms::MouseEvent& e) { held_on_photo_ |= bit_of(e.button); };
+  photo_.on_mouse_up = [this](const forms::MouseEvent& e) {
+    if (!(held_on_photo_ & bit_of(e.button))) return;
+    held_on_photo_ &= ~bit_of(e.button);
+    released(e.at);
+  };
   form_.on_mouse_move = [this](const forms::MouseEvent&) { pointer_off_photo(); };
 }
 

@@ -32,10 +32,14 @@ class PickerOnForm {
   void pointer_over_photo(Point p);
   void pointer_off_photo();
   void released(Point p);
+  static unsigned bit_of(forms::MouseButton button) { return 1u << static_cast<unsigned>(button); }
 
   forms::Form& form_;
   forms::Image& photo_;
   TwoPointPicker picker_;
+  // The buttons whose press began on the photo and that are still held:
+  // only their releases count.
+  unsigned held_on_photo_ = 0;
 };
 
 // The segments drawn with a one-pixel pen of the colour.

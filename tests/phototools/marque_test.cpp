@@ -87,6 +87,20 @@ TEST_F(Marque, ARightButtonReleasedLeftOfThePhotoCountsWithItsNegativeX) {
   EXPECT_EQ(clip::read_text(nullptr), "-10,120,300,118");
 }
 
+TEST_F(Marque, AReleaseWhosePressBeganOffThePhotoIsNotAClick) {
+  HWND form = start_with_language("a");
+  ASSERT_TRUE(form);
+  HWND photo = program.control("Image1");
+  // As when a press on the prompt is dragged onto the photo and released.
+  PostMessageA(photo, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(50, 60));
+  PostMessageA(photo, WM_LBUTTONUP, 0, MAKELPARAM(50, 60));
+  PostMessageA(photo, WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(1, 2));
+  PostMessageA(photo, WM_MBUTTONUP, 0, MAKELPARAM(1, 2));
+  harness::click_at(photo, 3, 4);
+  ASSERT_TRUE(program.wait_for_end());
+  EXPECT_EQ(clip::read_text(nullptr), "1,2,3,4");
+}
+
 TEST_F(Marque, ThePromptFollowsTheFirstCharacterOfTheClipboardText) {
   struct Row {
     const char* text;
