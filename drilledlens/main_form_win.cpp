@@ -250,11 +250,12 @@ void MainForm::load_photo() {
   image_nez_.set_picture(ModuleLibraries::load_bitmap_file(load, kNosePicture));
   win::Bitmap photo = ModuleLibraries::load_bitmap_file(load, kPhotoToLoad);
   // Only a cleaned photo replaces the host's file; a photo that could not be
-  // read or cleaned leaves it as it was.
-  if (win::Bitmap cleaned = libraries.clean_image(photo.get())) {
-    photo = std::move(cleaned);
-    libraries.save_bitmap_file(photo.get(), kPhotoToSave);
-  }
+  // read or cleaned leaves it as it was. Save is looked up either way, so a
+  // missing one is reported at the start-up like the other entries.
+  win::Bitmap cleaned = libraries.clean_image(photo.get());
+  const bool is_clean = static_cast<bool>(cleaned);
+  if (is_clean) photo = std::move(cleaned);
+  libraries.save_bitmap_file(is_clean ? photo.get() : nullptr, kPhotoToSave);
   image_temp_visage_.set_picture(copy_picture(photo.get()));
   image_principale_.set_picture(std::move(photo));
 }

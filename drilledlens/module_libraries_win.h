@@ -38,8 +38,9 @@ class ModuleLibraries {
 
   // Writes the bitmap as a BMP file through Omnexa's Save, to a temporary
   // file beside the target that then replaces it, so the target is never
-  // left half-written and stays as it was when the save fails. False when
-  // nothing was replaced.
+  // left half-written and stays as it was when the save fails. Save is
+  // looked up (and reported when missing) even for a null bitmap, which is
+  // not written. False when nothing was replaced.
   bool save_bitmap_file(HBITMAP bitmap, const std::string& path) const;
 
  private:

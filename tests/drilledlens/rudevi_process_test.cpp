@@ -47,9 +47,19 @@ TEST(RudeviInAFolderOfItsOwn, MissingLibrariesAndEntriesAreReportedAndTheStartUp
        {omnexa, tracol, filter_without_clean},
        {{"CleanImage non charg\xe9" "e", ""}},
        false},
-      {"no Omnexa", {tracol, filter}, {{"Omnexa.dll manquante", ""}, {"Load non charg\xe9" "e", ""}}, false},
-      {"nothing", {}, {{"Omnexa.dll manquante", ""}, {"Tracol.dll manquante", ""}, {"filter.dll manquante", ""},
-                       {"Load non charg\xe9" "e", ""}, {"CleanImage non charg\xe9" "e", ""}}, false},
+      {"no Omnexa",
+       {tracol, filter},
+       {{"Omnexa.dll manquante", ""}, {"Load non charg\xe9" "e", ""}, {"Save non charg\xe9" "e", ""}},
+       false},
+      {"nothing",
+       {},
+       {{"Omnexa.dll manquante", ""},
+        {"Tracol.dll manquante", ""},
+        {"filter.dll manquante", ""},
+        {"Load non charg\xe9" "e", ""},
+        {"CleanImage non charg\xe9" "e", ""},
+        {"Save non charg\xe9" "e", ""}},
+       false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
