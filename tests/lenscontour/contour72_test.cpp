@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,6 +141,40 @@ TEST(Detect, MatchesThePlainScanOnRandomPictures) {
       EXPECT_EQ(contour::detect(picture, kind, row.cx, row.cy),
                 reference::measure(picture, row.cx, row.cy, reference_quadrants(kind, row.w, row.h, row.cx, row.cy)));
     }
+  }
+}
+
+TEST(DetectIntoFile, SeventyTwoDotsOnACircleOfTheWrittenRadius) {
+  // A ring of radius 100 around (150, 250): the lens is dotted on a circle
+  // of 0.46 x 100 = 46 pixels, the drilled lens on the ring itself. Dots
+  // 5 degrees apart lie 4 pixels apart even at radius 46, so none share a
+  // pixel; cutting toward zero moves a dot by less than a pixel each way.
+  struct Row {
+    const char* name;
+    Detection kind;
+    double radius;
+    dib::Bgr colour;
+  };
+  const Row rows[] = {
+      {"lens", Detection::lens, 46.0, {0, 0, 255}},
+      {"left drilled lens", Detection::drilled_left, 100.0, {0, 128, 255}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PackedDib ring = lenspic::circle(592, 496, 150, 250, 100);
+    PackedDib picture = ring;
+    contour::detect_into_file(picture, row.kind, "/nonexistent-folder/x", 150, 250);
+    int dots = 0;
+    for (int y = 0; y < 496; ++y) {
+      for (int x = 0; x < 592; ++x) {
+        if (picture.get(x, y) == ring.get(x, y)) continue;
+        ++dots;
+        EXPECT_EQ(picture.get(x, y), row.colour) << x << "," << y;
+        const double r = std::hypot(x - 150, y - 250);
+        EXPECT_TRUE(r > row.radius - 1.8 && r < row.radius + 1.8) << x << "," << y << ": " << r;
+      }
+    }
+    EXPECT_EQ(dots, 72);
   }
 }
 
