@@ -57,9 +57,14 @@ bool MarqueForm::start() {
   omnexa_ = win::load_library(omnexa::kLibrary);
   filter_ = win::load_library("filter.dll");
   bimara_ = win::load_library("Bimara.dll");
-  if (!load_photo()) return false;
-  // Only looked up, so that a filter without it is reported.
+  const bool photo = load_photo();
+  // Only looked up, so that a filter without it is reported, even when the
+  // photo is missing.
   win::find_entry(filter_.get(), "CleanImage");
+  if (!photo) {
+    win::message_box(kNoPhoto);
+    return false;
+  }
   if (!read_language()) return false;
   picker_ = std::make_unique<picker::PickerOnForm>(*this, image1_);
   return true;
@@ -68,10 +73,7 @@ bool MarqueForm::start() {
 bool MarqueForm::load_photo() {
   auto load = win::find_entry_as<omnexa::LoadFn>(omnexa_.get(), "Load");
   win::Bitmap photo(load ? load(GetFocus(), kPhotoPath) : nullptr);
-  if (!photo) {
-    win::message_box(kNoPhoto);
-    return false;
-  }
+  if (!photo) return false;
   image1_.set_picture(std::move(photo));
   return true;
 }

@@ -22,6 +22,7 @@ class MarqueForm : public forms::Form {
 
  private:
   bool create_controls();
+  // False, without a message, when Load is missing or gives no bitmap.
   bool load_photo();
   bool read_language();
 

@@ -215,6 +215,20 @@ TEST_F(Marque, AnAnswerThatCannotBePutOnTheClipboardIsReported) {
   EXPECT_EQ(clip::read_text(nullptr), "a");
 }
 
+TEST(MarqueLibraries, WithoutOmnexaAndFilterEveryLookUpIsReportedBeforeTheProgramEnds) {
+  ProgramUnderTest program{"marque.exe", {"Tracol.dll", "Bimara.dll"}};
+  ASSERT_TRUE(program.put_photo("photo.bmp", phototest::plain_photo(kPhoto)));
+  ASSERT_TRUE(clip::write_text(nullptr, "a"));
+  EXPECT_FALSE(program.start());
+  ASSERT_TRUE(program.wait_for_end());
+  EXPECT_EQ(program.boxes(), (std::vector<harness::RecordedBox>{{"Omnexa.dll manquante", ""},
+                                                                {"filter.dll manquante", ""},
+                                                                {"Load non charg\xe9" "e", ""},
+                                                                {"CleanImage non charg\xe9" "e", ""},
+                                                                {"Impossible de charger la photo...", ""}}));
+  EXPECT_EQ(clip::read_text(nullptr), "a");
+}
+
 TEST(MarqueLibraries, MissingLibrariesAreReportedAndThePickerStillWorks) {
   ProgramUnderTest program{"marque.exe", {"Omnexa.dll", "filter.dll"}};
   ASSERT_TRUE(program.put_photo("photo.bmp", phototest::plain_photo(kPhoto)));
