@@ -51,7 +51,8 @@ void PickerOnForm::released(Point p) {
   }
   photo_.repaint();
   if (outcome != TwoPointPicker::Outcome::Second) return;
-  if (!clip::write_text(form_.handle(), picker_.answer_text())) win::message_box(kClipboardFailed);
+  answered_ = clip::write_text(form_.handle(), picker_.answer_text());
+  if (!answered_) win::message_box(kClipboardFailed);
   form_.close();
 }
 

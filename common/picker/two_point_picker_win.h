@@ -27,6 +27,8 @@ class PickerOnForm {
   PickerOnForm& operator=(const PickerOnForm&) = delete;
 
   const TwoPointPicker& state() const { return picker_; }
+  // Whether the second click's answer is on the clipboard.
+  bool answered() const { return answered_; }
 
  private:
   void pointer_over_photo(Point p);
@@ -40,6 +42,7 @@ class PickerOnForm {
   // The buttons whose press began on the photo and that are still held:
   // only their releases count.
   unsigned held_on_photo_ = 0;
+  bool answered_ = false;
 };
 
 // The segments drawn with a one-pixel pen of the colour.

@@ -1,7 +1,6 @@
 #include "dialogs/gradova/echelle_form_win.h"
 
 #include "common/picker/picker_pictures_win.h"
-#include "common/win/clipboard.h"
 #include "common/win/message_box.h"
 #include "dialogs/gradova/gradova_prompts.h"
 
@@ -54,11 +53,6 @@ bool EchelleForm::create_controls() {
   picker_ = std::make_unique<picker::PickerOnForm>(*this, image1_);
   on_key_down = [this](const forms::KeyEvent& e) {
     if (e.key == VK_ESCAPE) close();
-  };
-  // Left without its two points (Escape, or closed by the system): no
-  // earlier answer may be read as this one.
-  on_close = [this] {
-    if (picker_->state().count() < 2) clip::clear(handle());
   };
   return true;
 }

@@ -1,9 +1,8 @@
 // The scale dialog (frmEchelle): the photo with the two-point picker, the
 // prompt in the host's language, the common background and the picture on
 // the right. The picker's second click leaves the two ends of the frame on
-// the clipboard and closes the dialog; Escape, or any other way out before
-// the second click, closes it with the clipboard emptied, so that no
-// earlier answer is read as this one.
+// the clipboard and closes the dialog; Escape closes it without them (the
+// entry then empties the clipboard).
 #pragma once
 
 #include <memory>
@@ -22,6 +21,8 @@ class EchelleForm : public forms::Form {
   // Reads the photo; false (with the message shown) when it cannot be read.
   bool load_photo();
   void set_language(std::string_view language_name);
+  // Whether the second click has put the two points on the clipboard.
+  bool answered() const { return picker_ && picker_->answered(); }
 
  private:
   forms::Image image4_;

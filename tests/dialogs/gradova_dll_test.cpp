@@ -264,6 +264,41 @@ TEST_F(Gradova, ClosedByTheSystemAfterOneClickLeavesTheClipboardEmpty) {
   EXPECT_FALSE(clip::read_text(nullptr)) << "an earlier answer is still there";
 }
 
+TEST_F(Gradova, TheHostsMessageLoopEndingAfterOneClickLeavesTheClipboardEmpty) {
+  ASSERT_TRUE(clip::write_text(nullptr, "10,10,20,20"));
+  const int result = call("FRANCAIS", [](HWND dialog) {
+    harness::click_at(harness::find_control(dialog, "Image1"), 40, 250);
+    PostThreadMessageA(GetWindowThreadProcessId(dialog, nullptr), WM_QUIT, 7, 0);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_FALSE(clip::read_text(nullptr)) << "an earlier answer is still there";
+  // The quit is handed back to the host's own loop.
+  MSG quit{};
+  ASSERT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 7u);
+}
+
+TEST_F(Gradova, AnAnswerThatCouldNotBeWrittenLeavesNoEarlierOneBehind) {
+  ASSERT_TRUE(clip::write_text(nullptr, "10,10,20,20"));
+  const char* const kFailed = "Impossible d'\xe9" "crire dans le presse-papiers";
+  const int result = call("FRANCAIS", [&](HWND dialog) {
+    // Another program holds the clipboard while the dialog tries to answer,
+    // and lets it go once the failure is reported.
+    HWND holder = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(holder);
+    ASSERT_TRUE(OpenClipboard(holder));
+    HWND photo = harness::find_control(dialog, "Image1");
+    harness::click_at(photo, 40, 250);
+    harness::click_at(photo, 560, 248);
+    for (int i = 0; i < 1000 && boxes.boxes().empty(); ++i) Sleep(10);
+    CloseClipboard();
+    DestroyWindow(holder);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(boxes.boxes(), (std::vector<harness::RecordedBox>{{kFailed, ""}}));
+  EXPECT_FALSE(clip::read_text(nullptr)) << "an earlier answer is still there";
+}
+
 TEST_F(Gradova, TheHostsWindowIsDisabledWhileTheDialogIsUp) {
   HWND host = CreateWindowExA(0, "STATIC", "h\xf4te", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
                               nullptr, nullptr);
