@@ -1,7 +1,6 @@
 // The fixed pictures of the picking windows (stored with the forms of the
-// original design): the decorative picture on the right, the band behind
-// the prompt and the common background of the dialogs. Drawn once when a
-// form is created.
+// original design): the decorative picture on the right and the band behind
+// the prompt. Drawn once when a form is created.
 #pragma once
 
 #include "common/win/handles.h"
@@ -12,7 +11,5 @@ namespace picker {
 win::Bitmap make_side_picture();
 // 606 x 70: a grey band.
 win::Bitmap make_prompt_band();
-// 800 x 600: the dialogs' blue-grey background.
-win::Bitmap make_dialog_background();
 
 }  // namespace picker

@@ -1,5 +1,6 @@
 #include "dialogs/gradova/echelle_form_win.h"
 
+#include "common/forms/win/common_background.h"
 #include "common/picker/picker_pictures_win.h"
 #include "common/win/message_box.h"
 #include "dialogs/gradova/gradova_prompts.h"
@@ -24,7 +25,7 @@ bool EchelleForm::create_controls() {
   background.bounds = {0, 0, 800, 600};
   background.name = "Image4";
   if (!image4_.create(*this, background)) return false;
-  image4_.set_picture(picker::make_dialog_background());
+  image4_.set_picture(forms::make_common_background());
 
   forms::ImageOptions photo;
   photo.bounds = {picker::kPhotoLeft, picker::kPhotoTop, picker::kPhotoWidth, picker::kPhotoHeight};

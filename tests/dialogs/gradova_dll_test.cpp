@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/bmp_format.h"
@@ -214,6 +216,31 @@ TEST_F(Gradova, APhotoThatCannotBeReadClosesTheDialogWithoutAnAnswer) {
   EXPECT_EQ(zuveva("FRANCAIS"), 1);
   EXPECT_EQ(boxes.boxes(), (std::vector<harness::RecordedBox>{{"Impossible de charger la photo...", ""}}));
   EXPECT_FALSE(clip::read_text(nullptr));
+}
+
+TEST_F(Gradova, TheBackgroundIsTheOneTheDrilledLensFormsShow) {
+  // The common picture runs from red 150, green 150, blue 210 at the top to
+  // 96, 96, 160 at the bottom; seen where no other control covers it.
+  auto expected = [](int y) {
+    const double t = y / 600.0;
+    return std::array<double, 3>{210 - 50 * t, 150 - 54 * t, 150 - 54 * t};  // blue, green, red
+  };
+  dib::PackedDib shot = testimg::filled(1, 1, 0);
+  call("ANGLAIS", [&](HWND dialog) {
+    EXPECT_TRUE(wait_for_picture(
+        dialog, [](const dib::PackedDib& s) { return pixel(s, kPhotoLeft + 1, kPhotoTop + 1) == kPhotoBgr; },
+        &shot));
+    harness::press_key(dialog, VK_ESCAPE);
+  });
+  ASSERT_EQ(shot.width(), 800);
+  for (auto [x, y] : {std::pair{2, 2}, std::pair{790, 300}, std::pair{790, 590}, std::pair{560, 590}}) {
+    SCOPED_TRACE(testing::Message() << x << "," << y);
+    const dib::Bgr got = pixel(shot, x, y);
+    const auto want = expected(y);
+    EXPECT_NEAR(got.b, want[0], 1.5);
+    EXPECT_NEAR(got.g, want[1], 1.5);
+    EXPECT_NEAR(got.r, want[2], 1.5);
+  }
 }
 
 TEST_F(Gradova, TheDialogAndItsControlsLieWhereTheHostExpectsThem) {
