@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "tests/imagefilters/filter_dll_fixture.h"
@@ -93,6 +94,88 @@ TEST_F(FilterDll, NullOrForeignHandlesGiveNull) {
     EXPECT_EQ(dll.entry<Kernel>("Filtre")(h, kernel, 1), nullptr);
     EXPECT_EQ(dll.entry<HBITMAP(__cdecl*)(HBITMAP, int*, int*)>("TraiteVerre")(h, pairs, &count), nullptr);
     EXPECT_EQ(count, -1);
+  }
+}
+
+TEST_F(FilterDll, EveryPointOperationGivesNullForANullHandle) {
+  const int kernel[9] = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+  using Three = HBITMAP(__cdecl*)(HBITMAP, int, int, int);
+  for (const char* name : {"chercheLuminance", "detp"}) EXPECT_EQ(dll.entry<Threshold>(name)(nullptr, 1), nullptr) << name;
+  for (const char* name : {"composanteRGB", "TwoColors"}) EXPECT_EQ(dll.entry<Three>(name)(nullptr, 1, 1, 1), nullptr) << name;
+  EXPECT_EQ(dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int, int, int, int)>("ReplaceColor")(nullptr, 1, 2, 3, 4, 5, 6),
+            nullptr);
+  for (const char* name : {"FiltreEx", "FiltreCouleur"}) EXPECT_EQ(dll.entry<Kernel>(name)(nullptr, kernel, 1), nullptr) << name;
+  win::Bitmap second = harness::make_bitmap(testimg::filled(2, 2, kWhite));
+  EXPECT_EQ(dll.entry<HBITMAP(__cdecl*)(HBITMAP, HBITMAP)>("Masque")(nullptr, second.get()), nullptr);
+  std::vector<int> r(256, 3), g(256, 3), b(256, 3);
+  dll.entry<void(__cdecl*)(HBITMAP, int*, int*, int*)>("HistoColors")(nullptr, r.data(), g.data(), b.data());
+  EXPECT_EQ(r, std::vector<int>(256, 3));
+  EXPECT_EQ(g, std::vector<int>(256, 3));
+  EXPECT_EQ(b, std::vector<int>(256, 3));
+}
+
+TEST_F(FilterDll, SidesAbove32767GiveNull) {
+  // Monochrome, so the pictures stay small; the side one past the limit is
+  // refused, the limit itself is read.
+  auto clean = dll.entry<Transform>("CleanImage");
+  for (auto [w, h, accepted] : {std::tuple{32768, 1, false}, std::tuple{1, 32768, false}, std::tuple{32767, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    win::Bitmap picture(CreateBitmap(w, h, 1, 1, nullptr));
+    ASSERT_TRUE(picture);
+    win::Bitmap out(clean(picture.get()));
+    EXPECT_EQ(static_cast<bool>(out), accepted);
+    if (out) {
+      const SIZE size = harness::bitmap_size(out.get());
+      EXPECT_EQ(size.cx, w);
+      EXPECT_EQ(size.cy, h);
+    }
+  }
+}
+
+// The owner and the visible buttons of the message boxes this thread shows,
+// which the harness's recorder (still the one answering them) does not keep.
+struct BoxShape {
+  HWND owner;
+  std::vector<int> buttons;
+};
+std::vector<BoxShape>* g_box_shapes = nullptr;
+
+LRESULT CALLBACK record_box_shape(int code, WPARAM wparam, LPARAM lparam) {
+  const auto box = reinterpret_cast<HWND>(wparam);
+  char cls[16] = {};
+  if (g_box_shapes && code == HCBT_ACTIVATE && GetClassNameA(box, cls, sizeof cls) && lstrcmpA(cls, "#32770") == 0) {
+    BoxShape shape{GetWindow(box, GW_OWNER), {}};
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      GetClassNameA(child, cls, sizeof cls);
+      if (lstrcmpiA(cls, "Button") == 0 && (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)) {
+        shape.buttons.push_back(GetDlgCtrlID(child));
+      }
+    }
+    g_box_shapes->push_back(shape);
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+TEST_F(FilterDll, NiveauxDeGrisBoxesBelongToTheFocusedWindowAndOfferOkOnly) {
+  win::Window focused(CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 80, nullptr, nullptr,
+                                      nullptr, nullptr));
+  ASSERT_TRUE(focused);
+  SetForegroundWindow(focused.get());
+  SetFocus(focused.get());
+  ASSERT_EQ(GetFocus(), focused.get());
+  harness::MessageBoxRecorder answers;
+  std::vector<BoxShape> shapes;
+  g_box_shapes = &shapes;
+  win::Hook hook(SetWindowsHookExA(WH_CBT, record_box_shape, nullptr, GetCurrentThreadId()));
+  ASSERT_TRUE(hook);
+  run(testimg::filled(2, 2, 0x102030), dll.entry<Transform>("NiveauxDeGris"));
+  hook.reset();
+  g_box_shapes = nullptr;
+  ASSERT_EQ(answers.boxes().size(), 3u);
+  ASSERT_EQ(shapes.size(), 3u);
+  for (const auto& shape : shapes) {
+    EXPECT_EQ(shape.owner, focused.get());
+    EXPECT_EQ(shape.buttons, std::vector<int>{IDOK});
   }
 }
 
