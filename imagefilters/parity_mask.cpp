@@ -86,6 +86,7 @@ void keep_white(PackedDib& img) {
     while (p < end) {
       const std::uint8_t* white = scan::find_pixel(p, end, 255);
       std::memset(p, 0, static_cast<std::size_t>(white - p));
+      if (white == end) break;  // no step past the row's end (the last row's is the block's)
       p += (white - p) + 3;
     }
   }
