@@ -62,6 +62,33 @@ TEST(FollowChain, NeighboursBeyondThePictureSideAreNotInTheChain) {
   EXPECT_EQ(filters::follow_chain(edge, 2 * 4), (std::vector<ChainPoint>{{1, 2}, {2, 2}, {3, 2}, {3, 1}}));
 }
 
+TEST(FollowChain, TakesTheNeighboursInTheirFixedOrder) {
+  // Around the start (5, 5), two chain pixels: the one earlier in the order
+  // right, left, above, below, above right, below left, below right, above
+  // left is the second point. Rows count from the bottom.
+  struct Case {
+    const char* name;
+    ChainPoint first, second;
+  };
+  const Case cases[] = {
+      {"right before left", {6, 5}, {4, 5}},
+      {"left before above", {4, 5}, {5, 6}},
+      {"above before below", {5, 6}, {5, 4}},
+      {"below before above right", {5, 4}, {6, 6}},
+      {"above right before below left", {6, 6}, {4, 4}},
+      {"below left before below right", {4, 4}, {6, 4}},
+      {"below right before above left", {6, 4}, {4, 6}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto img = blue_points(11, 11, {{5, 5}, c.first, c.second}, 128);
+    const auto chain = filters::follow_chain(img, 5 * 11 + 5);
+    ASSERT_GE(chain.size(), 2u);
+    EXPECT_EQ(chain[0], (ChainPoint{5, 5}));
+    EXPECT_EQ(chain[1], c.first);
+  }
+}
+
 TEST(ChainText, WritesNumberedLinesWithCrLf) {
   EXPECT_EQ(filters::chain_text({{10, 10}, {11, 9}}), "x(0)=10\r\ny(0)=10\r\nx(1)=11\r\ny(1)=9\r\n");
   EXPECT_EQ(filters::chain_text({}), "");
@@ -86,6 +113,36 @@ TEST(SuitContour, FollowsALineToItsEndThenKeepsWalking) {
     ASSERT_TRUE(img.contains(path[k], path[k + 1])) << "entry " << k;
   }
   EXPECT_EQ(path[kPathInts], -1);  // nothing written past 2000 integers
+}
+
+TEST(SuitContour, TiesGoToTheFirstNeighbourInIndexOrder) {
+  // From (5, 5) (y = 11 - 5 = 6 from the top) of blue 40 on blue 0, two
+  // neighbours of blue 40 tie nearest: the earlier in the order above left,
+  // above, above right, left, right, below left, below, below right is the
+  // first step.
+  struct Case {
+    const char* name;
+    ChainPoint first, second;
+  };
+  const Case cases[] = {
+      {"above left before above", {4, 6}, {5, 6}},
+      {"above before above right", {5, 6}, {6, 6}},
+      {"above right before left", {6, 6}, {4, 5}},
+      {"left before right", {4, 5}, {6, 5}},
+      {"right before below left", {6, 5}, {4, 4}},
+      {"below left before below", {4, 4}, {5, 4}},
+      {"below before below right", {5, 4}, {6, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto img = blue_points(11, 11, {{5, 5}, c.first, c.second}, 40);
+    std::vector<int> path(kPathInts);
+    ASSERT_TRUE(filters::suit_contour(img, 5, 6, path.data()));
+    EXPECT_EQ(path[0], 5);
+    EXPECT_EQ(path[1], 5);
+    EXPECT_EQ(path[2], c.first.x);
+    EXPECT_EQ(path[3], c.first.y);
+  }
 }
 
 TEST(SuitContour, LeftOfColumnZeroIsTheLastPixelOfTheRowBelow) {
