@@ -20,6 +20,13 @@ dib::PackedDib blue_points(int w, int h, const std::vector<ChainPoint>& points, 
   return img;
 }
 
+// Two neighbours of a start, the first earlier than the second in a
+// follower's order.
+struct OrderCase {
+  const char* name;
+  ChainPoint first, second;
+};
+
 std::vector<ChainPoint> square_outline() {
   return {{10, 10}, {11, 10}, {12, 10}, {12, 11}, {12, 12}, {11, 12}, {10, 12}, {10, 11}};
 }
@@ -66,11 +73,7 @@ TEST(FollowChain, TakesTheNeighboursInTheirFixedOrder) {
   // Around the start (5, 5), two chain pixels: the one earlier in the order
   // right, left, above, below, above right, below left, below right, above
   // left is the second point. Rows count from the bottom.
-  struct Case {
-    const char* name;
-    ChainPoint first, second;
-  };
-  const Case cases[] = {
+  const OrderCase cases[] = {
       {"right before left", {6, 5}, {4, 5}},
       {"left before above", {4, 5}, {5, 6}},
       {"above before below", {5, 6}, {5, 4}},
@@ -120,11 +123,7 @@ TEST(SuitContour, TiesGoToTheFirstNeighbourInIndexOrder) {
   // neighbours of blue 40 tie nearest: the earlier in the order above left,
   // above, above right, left, right, below left, below, below right is the
   // first step.
-  struct Case {
-    const char* name;
-    ChainPoint first, second;
-  };
-  const Case cases[] = {
+  const OrderCase cases[] = {
       {"above left before above", {4, 6}, {5, 6}},
       {"above before above right", {5, 6}, {6, 6}},
       {"above right before left", {6, 6}, {4, 5}},
