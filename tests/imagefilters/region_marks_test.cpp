@@ -47,11 +47,11 @@ TEST(ChercheIdentique, AReferenceOutsideThePictureIsRefused) {
 }
 
 TEST(ChercheIdentique, EveryPixelOfAWidePictureFollowsTheRule) {
-  // Widths around the five-pixel steps of the fast path, greys near the
+  // Widths around the five- and ten-pixel steps of the fast paths, greys near the
   // reference and far from it, references near 0 and 255.
   std::mt19937 rng(8);
   for (int round = 0; round < 300; ++round) {
-    const int w = std::uniform_int_distribution<int>(1, 40)(rng), h = std::uniform_int_distribution<int>(1, 4)(rng);
+    const int w = std::uniform_int_distribution<int>(1, 90)(rng), h = std::uniform_int_distribution<int>(1, 4)(rng);
     auto img = testimg::random(w, h, static_cast<std::uint32_t>(round));
     const int g = round % 3 == 0 ? 3 : round % 3 == 1 ? 250 : static_cast<int>(rng() % 256);
     for (int k = 0; k < w * h; ++k) {
