@@ -22,10 +22,11 @@ struct Corners {
   int left, top, right, bottom;
 };
 
-// The four 16-bit values behind the pointers; nullopt when one is missing.
+// The four 16-bit values behind the pointers; nullopt when one is missing
+// or they enclose nothing (right not past left, or bottom not below top).
 std::optional<Corners> read_corners(const unsigned short* left, const unsigned short* top,
                                     const unsigned short* right, const unsigned short* bottom) {
-  if (!left || !top || !right || !bottom) return std::nullopt;
+  if (!left || !top || !right || !bottom || *right <= *left || *bottom <= *top) return std::nullopt;
   return Corners{*left, *top, *right, *bottom};
 }
 
@@ -52,7 +53,7 @@ unsigned int WINAPI CropBmp(unsigned short index, const unsigned short* left, co
     const auto c = read_corners(left, top, right, bottom);
     // Nothing to crop to: the slot keeps its bitmap, and is taken like any
     // slot a crop writes.
-    if (!c || c->right <= c->left || c->bottom <= c->top) {
+    if (!c) {
       slot_table().touch(index);
       return index;
     }
@@ -97,9 +98,15 @@ unsigned int WINAPI ZoomBmp(HWND window, HDC dc, unsigned short index, const uns
                             const unsigned short* top, const unsigned short* right, const unsigned short* bottom) {
   return entry<unsigned int>(0, [&]() -> unsigned int {
     if (!bimara::accept_index(index, slots::kLimitWithNext)) return 0;
+    const auto next = static_cast<std::uint16_t>(index + 1);
     const auto c = read_corners(left, top, right, bottom);
-    if (!c) return index;
-    slot_table().store(static_cast<std::uint16_t>(index + 1), zoom(window, dc, slot_table().bitmap(index), *c));
+    // Nothing to zoom into: nothing is drawn, the context stays the caller's
+    // and the next slot keeps its bitmap, taken like any slot a zoom writes.
+    if (!c) {
+      slot_table().touch(next);
+      return index;
+    }
+    slot_table().store(next, zoom(window, dc, slot_table().bitmap(index), *c));
     return index;
   });
 }

@@ -231,6 +231,43 @@ TEST_F(BimaraTransform, ZoomBmpShowsTheCropOverTheWindowAndKeepsItInTheNextSlot)
   EXPECT_TRUE(slot_picture(index + 1u)) << "nothing read, nothing changed";
 }
 
+TEST_F(BimaraTransform, ZoomWithNothingToZoomIntoDrawsNothingAndKeepsTheNextSlot) {
+  TestWindow small({0, 0, 200, 100});
+  small.fill(kGreen);
+  const auto picture = testimg::random(40, 20, 9);
+  const auto next_picture = testimg::random(6, 4, 10);
+  const unsigned short index = static_cast<unsigned short>(load(picture));
+  ASSERT_EQ(load(next_picture), index + 1u);
+  const unsigned short two = 2, five = 5, eight = 8, twelve = 12;
+  struct Row {
+    const char* name;
+    const unsigned short *l, *t, *r, *b;
+  };
+  for (const Row& row : {Row{"no width", &five, &two, &five, &eight},
+                         Row{"right of left", &twelve, &two, &two, &eight},
+                         Row{"no height", &two, &eight, &twelve, &eight},
+                         Row{"bottom above top", &two, &eight, &twelve, &two},
+                         Row{"no pointer", &two, nullptr, &twelve, &eight}}) {
+    SCOPED_TRACE(row.name);
+    HDC target = GetDC(small.get());
+    EXPECT_EQ(BIMARA_ENTRY(ZoomBmp)(small.get(), target, index, row.l, row.t, row.r, row.b), index);
+    EXPECT_EQ(BIMARA_ENTRY(ZoomBitmp)(small.get(), target, nullptr, row.l, row.t, row.r, row.b), nullptr);
+    EXPECT_TRUE(still_held(small.get(), target)) << "nothing was drawn, so the context is the caller's";
+    EXPECT_EQ(take_boxes(), Boxes{});
+    const auto kept = slot_picture(index + 1u);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(testimg::pixels(*kept), testimg::pixels(next_picture));
+  }
+  EXPECT_EQ(small.pixel(100, 50), kGreen);
+
+  // A free next slot is taken all the same, as by any zoom.
+  EXPECT_EQ(BIMARA_ENTRY(DeletehBmp)(static_cast<unsigned short>(index + 1)), 1);
+  HDC target = GetDC(small.get());
+  EXPECT_EQ(BIMARA_ENTRY(ZoomBmp)(small.get(), target, index, &five, &two, &five, &eight), index);
+  ReleaseDC(small.get(), target);
+  EXPECT_EQ(load(picture), index + 2u);
+}
+
 TEST_F(BimaraTransform, ZoomBitmpReturnsTheCrop) {
   TestWindow small({0, 0, 200, 100});
   const auto picture = testimg::random(40, 20, 8);
