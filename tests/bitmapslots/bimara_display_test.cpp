@@ -90,6 +90,20 @@ TEST_F(BimaraDisplay, AfficheXYBmpDrawsAtThePointThenInvalidatesAndReleases) {
   EXPECT_EQ(take_boxes(), Boxes{kNoSuchSlot});
 }
 
+TEST_F(BimaraDisplay, BlitsOfNoBitmapDrawNothingAndAnswerOne) {
+  BIMARA_ENTRY(LoadBmp)(0, "absent.bmp");  // slot 0 without a bitmap
+  take_boxes();
+  HDC target = dc();
+  EXPECT_EQ(BIMARA_ENTRY(AfficheBmp)(nullptr, target, 0), 1);
+  EXPECT_TRUE(still_held(window.get(), target));
+  target = dc();
+  EXPECT_EQ(BIMARA_ENTRY(AfficheXYBmp)(window.get(), target, 0, 10, 10), 1);
+  EXPECT_FALSE(still_held(window.get(), target)) << "released on 1 as always";
+  EXPECT_EQ(BIMARA_ENTRY(DisplayXY)(nullptr, 10, 10), 1);
+  EXPECT_EQ(take_boxes(), Boxes{});
+  expect_samples(window, {{0, 0, kGrey}, {15, 15, kGrey}, {199, 149, kGrey}});
+}
+
 TEST_F(BimaraDisplay, DisplayXYDrawsOnTheScreenAtSixteenBitCoordinates) {
   const auto picture = testimg::random(30, 20, 4);
   win::Bitmap bitmap = harness::make_bitmap(picture);
