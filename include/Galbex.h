@@ -9,8 +9,9 @@
  *
  * CalculEpaiPrecVerre and the two weight functions first read their
  * CalcInputText from the clipboard (CF_OEMTEXT): decimal numbers separated
- * by single commas, at most 899, 931 and 979 characters, 900 fields and 200
- * values per outline column. Fields that the text does not have read as 0.
+ * by single commas, at most 899, 931 and 979 characters and 900 fields; of
+ * each outline column's `count` values the first count - 1, at most 200, are
+ * points. Fields that the text does not have read as 0.
  *
  * Lengths in millimetres unless stated; lens codes are told apart by their
  * first three characters. Failures are shown in message boxes. Every
@@ -58,7 +59,8 @@ int WINAPI CalculEpaiPrecVerre(float scale, int count, int design, int centreH, 
  * unit), for one design: eye 1, eye 2, eye 1 thinned, eye 2 thinned.
  * Input: the outline's vertical, then horizontal column of `count` values,
  * densities 1 to 18 (g/cm3), the design number, the two thinnings (mm).
- * Each eye's centre is at (centreV, centreH - offset). */
+ * Each eye's centre is at (centreV, centreH - offset). lensCode "CCP" makes
+ * a sphere of 0 -0.01 dioptre, any other +0.01. */
 int WINAPI CalculPoidsPrecVerreCavVex(
     int count, const char* lensCode, int unused2, int centreH, int unused4, int offset1, int offset2, int centreV1,
     int centreV2, const char* blankDiameter1, const char* blankDiameter2, const char* sphere1, const char* cylinder1,

@@ -170,6 +170,30 @@ TEST_F(LensVolume, BoxFromTheCornersInDoublePrecision) {
   }
 }
 
+TEST_F(LensVolume, AContourToOneSideKeepsTheCentreInItsBox) {
+  // A triangle right of the centre: (100, -100), (200, 0), (100, 100). Its
+  // box runs from x = 0 (the centre), not from 100, to 200, and from -100
+  // to 100, so the samples lie at x = 40i/3 and y = -100 + 40j/3 for i, j
+  // from 0 to 29, none on an edge. Counted by hand:
+  //   x = 0 (i = 0): the rays straight up and down meet the nearly vertical
+  //     closing segment (x1 = x2: slope (y1 - y2) x 10000) some 2e8 away,
+  //     so all 30 samples count;
+  //   below -pi/4 or above pi/4 (before the first point, after the last):
+  //     the closing segment x = 100 bounds them, i <= 7 counts: 28 below,
+  //     and 22 - i for each i of 1 to 7 above, beyond the box, 126;
+  //   between -pi/4 and 0, x - y <= 200: 28 + 28; between 0 and pi/4,
+  //     x + y <= 200: 28 + 28.
+  const int inside = 30 + 28 + 126 + 56 + 56;
+  const float r = static_cast<float>(100 * std::sqrt(2.0));
+  const std::vector<ContourPoint> contour = {
+      {r, static_cast<float>(-kPi / 4)}, {200, 0}, {r, static_cast<float>(kPi / 4)}};
+  const double top = r * std::sin(static_cast<double>(contour[2].angle));
+  const double w = 200, h = 2 * top;
+  float v = -1;
+  ASSERT_TRUE(volume_of("T20", contour, v).ok());
+  EXPECT_EQ(v, static_cast<float>(h * w * (inside * 20.0) * (1.0f / 225000)));
+}
+
 TEST_F(LensVolume, NegativeThicknessAddsNothing) {
   float v = -1;
   ASSERT_TRUE(volume_of("T20", diamond(140), v, 30).ok());
