@@ -321,4 +321,79 @@ TEST_F(CompareWeights, NoAnswerForAnUnknownCodeOrWithoutInput) {
   EXPECT_TRUE(shown().empty()) << harness::describe(boxes.boxes());
 }
 
+// --- Owner windows ---------------------------------------------------------
+
+// What the recorder does not keep of a box: its owner, its buttons and
+// whether it shows an icon. Hooks the test thread beside the recorder, which
+// still answers the boxes.
+struct BoxLayout {
+  HWND owner;
+  bool ok, cancel, icon;
+};
+std::vector<BoxLayout>* g_layouts = nullptr;
+
+LRESULT CALLBACK layout_hook(int code, WPARAM wparam, LPARAM lparam) {
+  const auto box = reinterpret_cast<HWND>(wparam);
+  char cls[16] = {};
+  if (g_layouts && code == HCBT_ACTIVATE && GetClassNameA(box, cls, sizeof cls) && std::strcmp(cls, "#32770") == 0) {
+    bool icon = false;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM found) -> BOOL {
+          char kind[16] = {};
+          GetClassNameA(child, kind, sizeof kind);
+          const LONG style = GetWindowLongA(child, GWL_STYLE);
+          if (lstrcmpiA(kind, "Static") == 0 && (style & SS_TYPEMASK) == SS_ICON && (style & WS_VISIBLE) &&
+              SendMessageA(child, STM_GETICON, 0, 0)) {
+            *reinterpret_cast<bool*>(found) = true;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&icon));
+    g_layouts->push_back({GetWindow(box, GW_OWNER), GetDlgItem(box, IDOK) != nullptr,
+                          GetDlgItem(box, IDCANCEL) != nullptr, icon});
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+class OwnerWindows : public CompareWeights {
+ protected:
+  void SetUp() override {
+    CompareWeights::SetUp();
+    focused = CreateWindowExA(0, "STATIC", "host", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(focused, nullptr);
+    SetForegroundWindow(focused);
+    SetFocus(focused);
+    ASSERT_EQ(GetFocus(), focused);
+    g_layouts = &layouts;
+    hook = SetWindowsHookExA(WH_CBT, layout_hook, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+  }
+  void TearDown() override {
+    if (hook) UnhookWindowsHookEx(hook);
+    g_layouts = nullptr;
+    if (focused) DestroyWindow(focused);
+  }
+  HWND focused = nullptr;
+  HHOOK hook = nullptr;
+  std::vector<BoxLayout> layouts;
+};
+
+TEST_F(OwnerWindows, BoxesAndTheAnswerBelongToTheFocusedWindow) {
+  weighted_designs();
+  ASSERT_TRUE(DeleteFileA((ws.work() + "\\V3.GBV").c_str()));
+  input(diamond_text(kDensities));
+  EXPECT_EQ(call("CVP", "GRAMME"), 1);
+  // One plain box with an OK button only, owned by the focused window.
+  ASSERT_EQ(layouts.size(), 1u);
+  EXPECT_EQ(layouts[0].owner, focused);
+  EXPECT_TRUE(layouts[0].ok);
+  EXPECT_FALSE(layouts[0].cancel);
+  EXPECT_FALSE(layouts[0].icon);
+  // The clipboard was opened for the focused window when it was emptied.
+  ASSERT_TRUE(answer());
+  EXPECT_EQ(GetClipboardOwner(), focused);
+}
+
 }  // namespace
