@@ -11,6 +11,7 @@
 
 #include "common/win/clipboard.h"
 #include "include/Galbex.h"
+#include "tests/bitmapslots/box_details.h"
 #include "tests/thickness/gbv_fixture.h"
 #include "tests/winharness/library_under_test.h"
 #include "tests/winharness/message_boxes.h"
@@ -323,35 +324,18 @@ TEST_F(CompareWeights, NoAnswerForAnUnknownCodeOrWithoutInput) {
 
 // --- Owner windows ---------------------------------------------------------
 
-// What the recorder does not keep of a box: its owner, its buttons and
-// whether it shows an icon. Hooks the test thread beside the recorder, which
-// still answers the boxes.
-struct BoxLayout {
-  HWND owner;
-  bool ok, cancel, icon;
+// The buttons of the boxes, which neither recorder keeps. Hooks the test
+// thread beside them; they still record and answer the boxes.
+struct BoxButtons {
+  bool ok, cancel;
 };
-std::vector<BoxLayout>* g_layouts = nullptr;
+std::vector<BoxButtons>* g_buttons = nullptr;
 
-LRESULT CALLBACK layout_hook(int code, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK buttons_hook(int code, WPARAM wparam, LPARAM lparam) {
   const auto box = reinterpret_cast<HWND>(wparam);
   char cls[16] = {};
-  if (g_layouts && code == HCBT_ACTIVATE && GetClassNameA(box, cls, sizeof cls) && std::strcmp(cls, "#32770") == 0) {
-    bool icon = false;
-    EnumChildWindows(
-        box,
-        [](HWND child, LPARAM found) -> BOOL {
-          char kind[16] = {};
-          GetClassNameA(child, kind, sizeof kind);
-          const LONG style = GetWindowLongA(child, GWL_STYLE);
-          if (lstrcmpiA(kind, "Static") == 0 && (style & SS_TYPEMASK) == SS_ICON && (style & WS_VISIBLE) &&
-              SendMessageA(child, STM_GETICON, 0, 0)) {
-            *reinterpret_cast<bool*>(found) = true;
-          }
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&icon));
-    g_layouts->push_back({GetWindow(box, GW_OWNER), GetDlgItem(box, IDOK) != nullptr,
-                          GetDlgItem(box, IDCANCEL) != nullptr, icon});
+  if (g_buttons && code == HCBT_ACTIVATE && GetClassNameA(box, cls, sizeof cls) && std::strcmp(cls, "#32770") == 0) {
+    g_buttons->push_back({GetDlgItem(box, IDOK) != nullptr, GetDlgItem(box, IDCANCEL) != nullptr});
   }
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
@@ -366,18 +350,19 @@ class OwnerWindows : public CompareWeights {
     SetForegroundWindow(focused);
     SetFocus(focused);
     ASSERT_EQ(GetFocus(), focused);
-    g_layouts = &layouts;
-    hook = SetWindowsHookExA(WH_CBT, layout_hook, nullptr, GetCurrentThreadId());
+    g_buttons = &buttons;
+    hook = SetWindowsHookExA(WH_CBT, buttons_hook, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
   }
   void TearDown() override {
     if (hook) UnhookWindowsHookEx(hook);
-    g_layouts = nullptr;
+    g_buttons = nullptr;
     if (focused) DestroyWindow(focused);
   }
   HWND focused = nullptr;
   HHOOK hook = nullptr;
-  std::vector<BoxLayout> layouts;
+  std::vector<BoxButtons> buttons;
+  bimaratest::BoxDetailsRecorder details;
 };
 
 TEST_F(OwnerWindows, BoxesAndTheAnswerBelongToTheFocusedWindow) {
@@ -386,11 +371,13 @@ TEST_F(OwnerWindows, BoxesAndTheAnswerBelongToTheFocusedWindow) {
   input(diamond_text(kDensities));
   EXPECT_EQ(call("CVP", "GRAMME"), 1);
   // One plain box with an OK button only, owned by the focused window.
-  ASSERT_EQ(layouts.size(), 1u);
-  EXPECT_EQ(layouts[0].owner, focused);
-  EXPECT_TRUE(layouts[0].ok);
-  EXPECT_FALSE(layouts[0].cancel);
-  EXPECT_FALSE(layouts[0].icon);
+  const std::vector<bimaratest::BoxDetails> seen = details.take();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].owner, focused);
+  EXPECT_EQ(seen[0].icon, bimaratest::BoxIcon::none);
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_TRUE(buttons[0].ok);
+  EXPECT_FALSE(buttons[0].cancel);
   // The clipboard was opened for the focused window when it was emptied.
   ASSERT_TRUE(answer());
   EXPECT_EQ(GetClipboardOwner(), focused);
