@@ -7,12 +7,15 @@
 #include <functional>
 
 #include "tests/bitmapslots/bimara_fixture.h"
-#include "tests/bitmapslots/box_details.h"
+#include "tests/winharness/box_details.h"
 #include "tests/bitmapslots/test_window.h"
 #include "tests/winharness/bitmaps.h"
 
 namespace bimaratest {
 namespace {
+
+using harness::BoxDetailsRecorder;
+using harness::BoxIcon;
 
 const char* name_of(BoxIcon icon) {
   switch (icon) {

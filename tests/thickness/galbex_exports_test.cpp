@@ -11,7 +11,7 @@
 
 #include "common/win/clipboard.h"
 #include "include/Galbex.h"
-#include "tests/bitmapslots/box_details.h"
+#include "tests/winharness/box_details.h"
 #include "tests/thickness/gbv_fixture.h"
 #include "tests/winharness/library_under_test.h"
 #include "tests/winharness/message_boxes.h"
@@ -362,7 +362,7 @@ class OwnerWindows : public CompareWeights {
   HWND focused = nullptr;
   HHOOK hook = nullptr;
   std::vector<BoxButtons> buttons;
-  bimaratest::BoxDetailsRecorder details;
+  harness::BoxDetailsRecorder details;
 };
 
 TEST_F(OwnerWindows, BoxesAndTheAnswerBelongToTheFocusedWindow) {
@@ -371,10 +371,10 @@ TEST_F(OwnerWindows, BoxesAndTheAnswerBelongToTheFocusedWindow) {
   input(diamond_text(kDensities));
   EXPECT_EQ(call("CVP", "GRAMME"), 1);
   // One plain box with an OK button only, owned by the focused window.
-  const std::vector<bimaratest::BoxDetails> seen = details.take();
+  const std::vector<harness::BoxDetails> seen = details.take();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].owner, focused);
-  EXPECT_EQ(seen[0].icon, bimaratest::BoxIcon::none);
+  EXPECT_EQ(seen[0].icon, harness::BoxIcon::none);
   ASSERT_EQ(buttons.size(), 1u);
   EXPECT_TRUE(buttons[0].ok);
   EXPECT_FALSE(buttons[0].cancel);

@@ -1,4 +1,4 @@
-// What the harness's recorder does not keep of a message box: its icon and
+// What the message box recorder does not keep of a message box: its icon and
 // its owner window. Hooks the calling thread beside that recorder, which
 // still answers the boxes.
 #pragma once
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace bimaratest {
+namespace harness {
 
 enum class BoxIcon { none, error, exclamation, other };
 
@@ -35,4 +35,4 @@ class BoxDetailsRecorder {
   std::vector<BoxDetails> boxes_;
 };
 
-}  // namespace bimaratest
+}  // namespace harness

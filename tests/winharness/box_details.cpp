@@ -1,10 +1,10 @@
-#include "tests/bitmapslots/box_details.h"
+#include "tests/winharness/box_details.h"
 
 #include <algorithm>
 
 #include "tests/winharness/desktop.h"
 
-namespace bimaratest {
+namespace harness {
 namespace {
 
 // One recorder at a time, on the test thread.
@@ -72,4 +72,4 @@ LRESULT CALLBACK BoxDetailsRecorder::hook_proc(int code, WPARAM wparam, LPARAM l
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
-}  // namespace bimaratest
+}  // namespace harness
