@@ -1,5 +1,6 @@
 #include "drilledlens/backed_form_win.h"
 
+#include "common/forms/win/common_background.h"
 #include "drilledlens/module_pictures_win.h"
 
 namespace rudevi {
@@ -24,7 +25,7 @@ bool BackedForm::create(forms::Form& form, const std::string& name, forms::Size 
   part.bounds = {-place.left, -place.top, kScreenSize.width, kScreenSize.height};
   part.name = "Image1";
   if (!background.create(panel, part)) return false;
-  background.set_picture(make_background());
+  background.set_picture(forms::make_common_background());
   return true;
 }
 

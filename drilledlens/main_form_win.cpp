@@ -3,6 +3,7 @@
 #include "common/win/clipboard.h"
 #include "drilledlens/catalogue.h"
 #include "drilledlens/diagnostics.h"
+#include "common/forms/win/common_background.h"
 #include "drilledlens/module_pictures_win.h"
 #include "drilledlens/module_texts.h"
 #include "drilledlens/wait_cursor_win.h"
@@ -86,10 +87,10 @@ bool MainForm::create_form() {
 bool MainForm::create_controls() {
   // The common background lies behind every other control.
   if (!make_image(background_, *this, "ImageFond", {0, 0, kScreenSize.width, kScreenSize.height})) return false;
-  background_.set_picture(make_background());
+  background_.set_picture(forms::make_common_background());
   if (!make_image(image_principale_, *this, "ImagePrincipale", kPhotoArea)) return false;
   if (!make_image(image_dialogue_, *this, "ImageDialogue", {605, 0, 190, 457}, false, true)) return false;
-  image_dialogue_.set_picture(make_background());
+  image_dialogue_.set_picture(forms::make_common_background());
   if (!create_catalogue_controls() || !create_adjustment_controls() || !create_lower_right_controls() ||
       !create_work_images()) {
     return false;

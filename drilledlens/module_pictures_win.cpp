@@ -13,16 +13,6 @@ constexpr COLORREF kInk = RGB(24, 40, 110);
 constexpr COLORREF kGreen = RGB(0, 140, 0);
 constexpr COLORREF kRed = RGB(200, 0, 0);
 
-void vertical_gradient(HDC dc, forms::Size size, COLORREF top, COLORREF bottom) {
-  TRIVERTEX v[2] = {};
-  v[0] = {0, 0, static_cast<COLOR16>(GetRValue(top) << 8), static_cast<COLOR16>(GetGValue(top) << 8),
-          static_cast<COLOR16>(GetBValue(top) << 8), 0};
-  v[1] = {size.width, size.height, static_cast<COLOR16>(GetRValue(bottom) << 8),
-          static_cast<COLOR16>(GetGValue(bottom) << 8), static_cast<COLOR16>(GetBValue(bottom) << 8), 0};
-  GRADIENT_RECT r{0, 1};
-  GradientFill(dc, v, 2, &r, 1, GRADIENT_FILL_RECT_V);
-}
-
 void fill_polygon(HDC dc, COLORREF colour, const POINT* points, int count) {
   win::Brush fill(CreateSolidBrush(colour));
   forms::PenGuard outline(dc, colour, 1, false);
@@ -152,12 +142,6 @@ void draw_glyph(HDC dc, Glyph kind, forms::Size size) {
 }
 
 }  // namespace
-
-win::Bitmap make_background() {
-  return forms::make_picture(kScreenSize, [](HDC dc) {
-    vertical_gradient(dc, kScreenSize, RGB(150, 150, 210), RGB(96, 96, 160));
-  });
-}
 
 win::Bitmap make_glyph(Glyph kind, forms::Size size) {
   return forms::make_picture(size, [&](HDC dc) {

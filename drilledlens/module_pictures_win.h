@@ -1,7 +1,7 @@
-// The pictures the module carries itself: the common background behind
-// every form, the button glyphs and the pad's pictures (drawn here), and
-// the optional glyph files of the working folder's sibling IMAGES, which
-// fall back to the drawn glyph when they cannot be read.
+// The pictures the module carries itself: the button glyphs and the pad's
+// pictures (drawn here), and the optional glyph files of the working
+// folder's sibling IMAGES, which fall back to the drawn glyph when they
+// cannot be read. The common background comes from the forms layer.
 #pragma once
 
 #include <windows.h>
@@ -14,9 +14,6 @@
 namespace rudevi {
 
 inline constexpr forms::Size kScreenSize{800, 600};
-
-// The common 800 x 600 background picture.
-win::Bitmap make_background();
 
 enum class Glyph {
   Confirm,   // a tick
