@@ -183,12 +183,18 @@ TEST_F(Rudevi, EveryControlIsAtItsPlaceInItsStartingState) {
       {"ImageDialogue", {605, 0, 795, 457}, false, true},
       {"SpeedButton1", {6, 504, 127, 545}, true, true},
       {"SpeedButton2", {6, 552, 127, 593}, true, true},
+      {"SpeedButton3", {134, 504, 255, 545}, true, true},
+      {"SpeedButton4", {134, 552, 255, 593}, true, true},
+      {"SpeedButton5", {262, 504, 383, 545}, true, true},
+      {"SpeedButton6", {262, 552, 383, 593}, true, true},
       {"SpeedButton7", {390, 504, 511, 545}, true, true},
       {"SpeedButton8", {390, 552, 511, 593}, true, true},
       {"BZuveva", {537, 504, 601, 593}, true, false},
       {"BDecalDroite", {571, 608, 588, 649}, true, true},
       {"BDecalGauche", {595, 608, 612, 649}, true, false},
       {"Image1", {624, 52, 777, 125}, true, false},
+      {"Image2", {624, 132, 777, 205}, true, false},
+      {"Image3", {624, 212, 777, 285}, true, false},
       {"Image4", {624, 292, 777, 365}, true, false},
       {"GBPlusMoins", {617, 366, 786, 455}, true, true},
       {"LPage", {626, 379, 778, 407}, true, true},
@@ -196,15 +202,27 @@ TEST_F(Rudevi, EveryControlIsAtItsPlaceInItsStartingState) {
       {"BPlus", {705, 414, 778, 449}, true, false},
       {"BModeModif", {624, 3, 777, 48}, true, true},
       {"BDeplaceHaut", {672, 15, 729, 48}, false, true},
+      {"BDeplaceGauche", {616, 55, 673, 88}, false, true},
+      {"BDeplaceDroite", {728, 55, 785, 88}, false, true},
+      {"BDeplaceBas", {672, 95, 729, 128}, false, true},
+      {"BEcartMoins", {616, 140, 673, 173}, false, true},
+      {"ImageEcart", {672, 140, 729, 173}, false, true},
+      {"BEcartPlus", {728, 140, 785, 173}, false, true},
+      {"BHauteurMoins", {616, 180, 673, 213}, false, true},
+      {"ImageHauteur", {672, 180, 729, 213}, false, true},
+      {"BHauteurPlus", {728, 180, 785, 213}, false, true},
+      {"BZoomMoins", {616, 220, 673, 253}, false, true},
+      {"ImageZoom", {672, 220, 729, 253}, false, true},
       {"BZoomPlus", {728, 220, 785, 253}, false, true},
       {"BReset", {680, 56, 721, 87}, false, true},
-      {"ImageZoom", {672, 220, 729, 253}, false, true},
       {"BRetourChoix", {640, 394, 761, 443}, false, true},
       {"LabelZuveva", {594, 476, 792, 496}, false, true},
       {"PLim", {612, 475, 789, 517}, true, true},
       {"BLimites", {616, 479, 697, 512}, true, true},
       {"BAfficher", {704, 479, 785, 512}, true, false},
       {"BPhoto1", {640, 264, 697, 321}, false, true},
+      {"BPhoto2", {704, 264, 761, 321}, false, true},
+      {"BPhoto3", {640, 328, 697, 385}, false, true},
       {"BPhoto4", {704, 328, 761, 385}, false, true},
       {"BVisu", {704, 534, 775, 589}, true, false},
       {"BQuitter", {624, 534, 695, 589}, true, true},
@@ -231,6 +249,10 @@ TEST_F(Rudevi, EveryControlIsAtItsPlaceInItsStartingState) {
       EXPECT_FALSE(is_visible(form, work)) << work;
     }
     EXPECT_EQ(caption_of(form, "LPage"), "");
+    // The page label is white, inside the group box's own colour.
+    const dib::Bgr white{255, 255, 255};
+    const Shot shot = shot_when(form, [&](const Shot& s) { return s.at(700, 393) == white; });
+    EXPECT_EQ(shot.at(700, 393), white);
     EXPECT_EQ(caption_of(form, "Button1"), "V");
     EXPECT_EQ(caption_of(form, "BPrecision"), "");
     quit_and_confirm(form);
