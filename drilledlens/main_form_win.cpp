@@ -99,6 +99,11 @@ bool MainForm::create_controls() {
 
   button1_.on_click = [this] { module_.visu.open(); };
   b_quitter_.on_click = [this] { quit_clicked(); };
+  // Tab goes into the buttons of the panel and of the page group too.
+  for (forms::Window* holder : std::initializer_list<forms::Window*>{&gb_plus_moins_, &p_lim_}) {
+    SetWindowLongPtrA(holder->handle(), GWL_EXSTYLE,
+                      GetWindowLongPtrA(holder->handle(), GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+  }
   // The form sees every key first, whichever control has the focus.
   on_key_down = [this](const forms::KeyEvent& e) { key_pressed(e); };
   EnumChildWindows(handle(), &MainForm::preview_keys_of, reinterpret_cast<LPARAM>(this));
@@ -327,6 +332,15 @@ BOOL CALLBACK MainForm::preview_keys_of(HWND child, LPARAM self) {
 void MainForm::key_pressed(const forms::KeyEvent& e) {
   // Escape leaves like any other way of closing: with "annule".
   if (e.key == VK_ESCAPE) close();
+  // Tab moves the focus from button to button, also to the brand page
+  // buttons below the visible area, which nothing else reaches.
+  if (e.key == VK_TAB) move_focus(e.shift);
+}
+
+void MainForm::move_focus(bool backwards) {
+  HWND current = GetFocus();
+  if (!IsChild(handle(), current)) current = nullptr;
+  if (HWND next = GetNextDlgTabItem(handle(), current, backwards ? TRUE : FALSE)) SetFocus(next);
 }
 
 }  // namespace rudevi

@@ -50,6 +50,7 @@ class MainForm : public forms::Form {
   void prepare_show();
   void quit_clicked();
   void key_pressed(const forms::KeyEvent& e);
+  void move_focus(bool backwards);
   static BOOL CALLBACK preview_keys_of(HWND child, LPARAM self);
 
   Module& module_;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -258,6 +259,33 @@ TEST_F(Rudevi, EveryControlIsAtItsPlaceInItsStartingState) {
     quit_and_confirm(form);
   });
   EXPECT_TRUE(out.formShown);
+}
+
+TEST_F(Rudevi, TabReachesTheUsableButtonsAndTheBrandPageButtonBelowTheVisibleArea) {
+  std::set<std::string> reached;
+  call_rudevi({}, [&](HWND form) {
+    HWND focus = nullptr;
+    auto focused = [&] {
+      HWND f = nullptr;
+      dialog_thread.call([&] { f = GetFocus(); });
+      return f;
+    };
+    for (int i = 0; i < 40; ++i) {
+      const HWND before = focused();
+      harness::press_key(before ? before : form, VK_TAB);
+      harness::pump_until([&] { return (focus = focused()) != before; }, 2s);
+      if (focus) reached.insert(harness::control_name(focus));
+    }
+    quit_and_confirm(form);
+  });
+  for (const char* usable : {"BDecalDroite", "BModeModif", "BLimites", "BQuitter", "BSelect"}) {
+    EXPECT_EQ(reached.count(usable), 1u) << usable;
+  }
+  // Disabled or hidden: never focused.
+  for (const char* other : {"BDecalGauche", "BZuveva", "BAfficher", "BMoins", "BVisu", "Button1", "BPhoto1",
+                            "BDeplaceHaut", "BRetourChoix"}) {
+    EXPECT_EQ(reached.count(other), 0u) << other;
+  }
 }
 
 TEST_F(Rudevi, TheLanguageSetsThreeCaptionsAndTheQuitMessage) {
