@@ -1,6 +1,5 @@
 #include "common/forms/win/button.h"
 
-#include "common/forms/win/button_face.h"
 #include "common/forms/win/form.h"
 
 namespace forms {
@@ -14,15 +13,9 @@ Form* form_of(HWND w) {
 }  // namespace
 
 bool Button::create(Window& parent, ButtonOptions o) {
-  glyph_ = std::move(o.glyph);
-  font_ = make_font(o.font);
+  take_face(o);
   modal_result_ = o.modal_result;
   return create_window(child_params(parent, o, WS_TABSTOP));
-}
-
-void Button::set_glyph(win::Bitmap glyph) {
-  glyph_ = std::move(glyph);
-  invalidate();
 }
 
 void Button::click() {
@@ -52,9 +45,6 @@ void Button::mouse_released(const MouseEvent&) { refresh_look(); }
 
 bool Button::handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   switch (msg) {
-    case WM_ERASEBKGND:
-      result = 1;
-      return true;
     case WM_KEYDOWN:
       if (wp == VK_SPACE || wp == VK_RETURN) {
         click();
@@ -63,22 +53,15 @@ bool Button::handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
       return false;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case WM_ENABLE:
       invalidate();
       return false;
     default:
-      return Window::handle_message(msg, wp, lp, result);
+      return GlyphButton::handle_message(msg, wp, lp, result);
   }
 }
 
 void Button::paint(const PaintEvent& e) {
-  RECT r{};
-  GetClientRect(handle(), &r);
-  FaceState state;
-  state.down = pressed_look();
-  state.enabled = enabled();
-  state.focused = GetFocus() == handle();
-  paint_button_face(e.dc, r, FaceStyle::Raised, state, glyph_.get(), font_.get(), caption());
+  paint_face(e.dc, FaceStyle::Raised, pressed_look(), GetFocus() == handle());
 }
 
 }  // namespace forms

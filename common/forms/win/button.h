@@ -4,23 +4,18 @@
 // the form that holds it with that result.
 #pragma once
 
-#include "common/forms/win/font.h"
-#include "common/forms/win/window.h"
+#include "common/forms/win/glyph_button.h"
 
 namespace forms {
 
-struct ButtonOptions : ControlOptions {
-  win::Bitmap glyph;  // taken by the button
-  FontOptions font;
+struct ButtonOptions : GlyphButtonOptions {
   int modal_result = 0;
 };
 
-class Button : public Window {
+class Button : public GlyphButton {
  public:
   // Takes the options' glyph.
   bool create(Window& parent, ButtonOptions options);
-  void set_glyph(win::Bitmap glyph);
-  HBITMAP glyph() const { return glyph_.get(); }
   // Acts as a click by the user.
   void click();
 
@@ -33,8 +28,6 @@ class Button : public Window {
   void clicked() override { click(); }
 
  private:
-  win::Bitmap glyph_;
-  win::Font font_;
   int modal_result_ = 0;
   bool looked_down_ = false;  // as last painted
 

@@ -1,12 +1,9 @@
 #include "common/forms/win/speed_button.h"
 
-#include "common/forms/win/button_face.h"
-
 namespace forms {
 
 bool SpeedButton::create(Window& parent, SpeedButtonOptions o) {
-  glyph_ = std::move(o.glyph);
-  font_ = make_font(o.font);
+  take_face(o);
   group_index_ = o.group_index;
   down_ = o.down && o.group_index != 0;
   allow_all_up_ = o.allow_all_up;
@@ -19,11 +16,6 @@ bool SpeedButton::create(Window& parent, SpeedButtonOptions o) {
     };
   }
   return true;
-}
-
-void SpeedButton::set_glyph(win::Bitmap glyph) {
-  glyph_ = std::move(glyph);
-  invalidate();
 }
 
 void SpeedButton::set_down(bool down) {
@@ -80,26 +72,6 @@ void SpeedButton::clicked() {
   click();
 }
 
-bool SpeedButton::handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-  switch (msg) {
-    case WM_ERASEBKGND:
-      result = 1;
-      return true;
-    case WM_ENABLE:
-      invalidate();
-      return false;
-    default:
-      return Window::handle_message(msg, wp, lp, result);
-  }
-}
-
-void SpeedButton::paint(const PaintEvent& e) {
-  RECT r{};
-  GetClientRect(handle(), &r);
-  FaceState state;
-  state.down = down_ || pressed_look();
-  state.enabled = enabled();
-  paint_button_face(e.dc, r, FaceStyle::Flat, state, glyph_.get(), font_.get(), caption());
-}
+void SpeedButton::paint(const PaintEvent& e) { paint_face(e.dc, FaceStyle::Flat, down_ || pressed_look(), false); }
 
 }  // namespace forms

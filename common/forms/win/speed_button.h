@@ -4,33 +4,27 @@
 // clicks at once and then again every interval until it is released.
 #pragma once
 
-#include "common/forms/win/font.h"
+#include "common/forms/win/glyph_button.h"
 #include "common/forms/win/timer.h"
-#include "common/forms/win/window.h"
 
 namespace forms {
 
-struct SpeedButtonOptions : ControlOptions {
-  win::Bitmap glyph;  // taken by the button
-  FontOptions font;
+struct SpeedButtonOptions : GlyphButtonOptions {
   int group_index = 0;  // 0: not latching
   bool down = false;
   bool allow_all_up = false;
   unsigned repeat_interval_ms = 0;  // 0: no repeat
 };
 
-class SpeedButton : public Window {
+class SpeedButton : public GlyphButton {
  public:
   bool create(Window& parent, SpeedButtonOptions options);
-  void set_glyph(win::Bitmap glyph);
-  HBITMAP glyph() const { return glyph_.get(); }
   bool down() const { return down_; }
   void set_down(bool down);
   int group_index() const { return group_index_; }
   void click();
 
  protected:
-  bool handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
   void paint(const PaintEvent& e) override;
   void mouse_pressed(const MouseEvent& e) override;
   void mouse_moved(const MouseEvent& e) override;
@@ -40,8 +34,6 @@ class SpeedButton : public Window {
  private:
   void release_group_siblings();
 
-  win::Bitmap glyph_;
-  win::Font font_;
   int group_index_ = 0;
   bool down_ = false;
   bool allow_all_up_ = false;
