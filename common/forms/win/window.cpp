@@ -103,7 +103,7 @@ bool Window::create_window(const WindowParams& params) {
     native_proc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::subclass_procedure)));
   }
-  if (params.parent) SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (params.parent) bring_to_front();
   return true;
 }
 
