@@ -14,11 +14,8 @@ namespace picker {
 
 using forms::Point;
 
-// The photo area of the windows that pick (at 6,6, 592 x 496).
-inline constexpr int kPhotoLeft = 6;
-inline constexpr int kPhotoTop = 6;
-inline constexpr int kPhotoWidth = 592;
-inline constexpr int kPhotoHeight = 496;
+// The photo area of the windows that pick, in the form's client pixels.
+inline constexpr forms::Rect kPhotoArea{6, 6, 592, 496};
 
 // A line as the system draws it: from `from` towards `to`, `to` itself not
 // drawn.

@@ -28,7 +28,7 @@ bool EchelleForm::create_controls() {
   image4_.set_picture(forms::make_common_background());
 
   forms::ImageOptions photo;
-  photo.bounds = {picker::kPhotoLeft, picker::kPhotoTop, picker::kPhotoWidth, picker::kPhotoHeight};
+  photo.bounds = picker::kPhotoArea;
   photo.name = "Image1";
   if (!image1_.create(*this, photo)) return false;
 

@@ -24,7 +24,7 @@ bool MarqueForm::create_controls() {
   if (!create(form)) return false;
 
   forms::ImageOptions photo;
-  photo.bounds = {picker::kPhotoLeft, picker::kPhotoTop, picker::kPhotoWidth, picker::kPhotoHeight};
+  photo.bounds = picker::kPhotoArea;
   photo.name = "Image1";
   if (!image1_.create(*this, photo)) return false;
 
