@@ -44,6 +44,10 @@ HINSTANCE this_module() {
   return module;
 }
 
+std::string module_unique_name(const std::string& prefix) {
+  return prefix + numtext::format_int(static_cast<long long>(reinterpret_cast<UINT_PTR>(this_module())));
+}
+
 bool classes_registered() {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
@@ -53,10 +57,7 @@ bool classes_registered() {
 namespace detail {
 
 std::string class_name(WindowClass kind) {
-  // The module's address in the name keeps two modules of one process (a
-  // program and a dialog DLL it loads) from ever meeting on a class.
-  const auto id = static_cast<long long>(reinterpret_cast<UINT_PTR>(this_module()));
-  return std::string(kind == WindowClass::Form ? "FsForm." : "FsControl.") + numtext::format_int(id);
+  return module_unique_name(kind == WindowClass::Form ? "FsForm." : "FsControl.");
 }
 
 bool acquire_classes(WNDPROC procedure) {

@@ -14,6 +14,11 @@ namespace forms {
 // The module (EXE or DLL) that contains the forms layer's code.
 HINSTANCE this_module();
 
+// `prefix` followed by this module's address: the module's copy of the layer
+// never meets another module's copy (a program's and a dialog DLL's) on a
+// name of this kind.
+std::string module_unique_name(const std::string& prefix);
+
 // Whether this module's classes are registered right now.
 bool classes_registered();
 

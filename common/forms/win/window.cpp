@@ -8,7 +8,6 @@
 #include "common/forms/win/error_box.h"
 #include "common/forms/win/module.h"
 #include "common/forms/win/timer.h"
-#include "common/number_text.h"
 
 namespace forms {
 namespace {
@@ -19,8 +18,7 @@ constexpr char kNameProperty[] = "Name";
 // that a window of another module's copy of the layer is never taken for
 // one of ours.
 const std::string& object_property() {
-  static const std::string name =
-      "FsObject." + numtext::format_int(static_cast<long long>(reinterpret_cast<UINT_PTR>(this_module())));
+  static const std::string name = module_unique_name("FsObject.");
   return name;
 }
 
