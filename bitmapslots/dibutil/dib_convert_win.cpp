@@ -4,10 +4,15 @@
 
 namespace dibutil {
 
-std::optional<Dib> bitmap_to_dib(HBITMAP bitmap, int bits) {
-  if (!bitmap) return std::nullopt;
+std::optional<BITMAP> bitmap_object(HBITMAP bitmap) {
   BITMAP bm{};
-  if (GetObjectA(bitmap, sizeof bm, &bm) != static_cast<int>(sizeof bm)) return std::nullopt;
+  if (!bitmap || GetObjectA(bitmap, sizeof bm, &bm) != static_cast<int>(sizeof bm)) return std::nullopt;
+  return bm;
+}
+
+namespace {
+
+std::optional<Dib> read_dib(HBITMAP bitmap, const BITMAP& bm, int bits) {
   auto dib = Dib::create(bm.bmWidth, bm.bmHeight, bits);
   if (!dib) return std::nullopt;
   win::ScreenDc screen;
@@ -21,10 +26,18 @@ std::optional<Dib> bitmap_to_dib(HBITMAP bitmap, int bits) {
   return dib;
 }
 
+}  // namespace
+
+std::optional<Dib> bitmap_to_dib(HBITMAP bitmap, int bits) {
+  const auto bm = bitmap_object(bitmap);
+  if (!bm) return std::nullopt;
+  return read_dib(bitmap, *bm, bits);
+}
+
 std::optional<Dib> bitmap_to_dib(HBITMAP bitmap) {
-  BITMAP bm{};
-  if (!bitmap || GetObjectA(bitmap, sizeof bm, &bm) != static_cast<int>(sizeof bm)) return std::nullopt;
-  return bitmap_to_dib(bitmap, depth_class(bm.bmPlanes * bm.bmBitsPixel));
+  const auto bm = bitmap_object(bitmap);
+  if (!bm) return std::nullopt;
+  return read_dib(bitmap, *bm, depth_class(bm->bmPlanes * bm->bmBitsPixel));
 }
 
 HBITMAP dib_to_bitmap(const Dib& dib) {

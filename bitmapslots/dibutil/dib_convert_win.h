@@ -10,6 +10,10 @@
 
 namespace dibutil {
 
+// The bitmap's GDI description (sides, planes, bits per pixel); nullopt for
+// a null or foreign handle.
+std::optional<BITMAP> bitmap_object(HBITMAP bitmap);
+
 // The bitmap's pixels as a packed DIB of the given depth (1, 4, 8 or 24).
 // nullopt for a null or foreign handle, no memory, or a GetDIBits failure.
 std::optional<Dib> bitmap_to_dib(HBITMAP bitmap, int bits);

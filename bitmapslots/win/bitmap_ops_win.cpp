@@ -25,12 +25,12 @@ bool copy_block(HBITMAP from, int from_x, int from_y, HBITMAP to, int to_x, int 
 }  // namespace
 
 HBITMAP copy_bitmap_rect(HBITMAP bitmap, int left, int top, int right, int bottom) {
-  BITMAP bm{};
-  if (!bitmap || GetObjectA(bitmap, sizeof bm, &bm) != static_cast<int>(sizeof bm)) return nullptr;
+  const auto bm = dibutil::bitmap_object(bitmap);
+  if (!bm) return nullptr;
   const std::int64_t width = std::int64_t{right} - left, height = std::int64_t{bottom} - top;
   // CreateBitmap would answer an empty size with a shared 1 x 1 stock bitmap.
   if (width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX) return nullptr;
-  win::Bitmap copy(CreateBitmap(static_cast<int>(width), static_cast<int>(height), bm.bmPlanes, bm.bmBitsPixel,
+  win::Bitmap copy(CreateBitmap(static_cast<int>(width), static_cast<int>(height), bm->bmPlanes, bm->bmBitsPixel,
                                 nullptr));
   if (!copy) return nullptr;
   if (!copy_block(bitmap, left, top, copy.get(), 0, 0, static_cast<int>(width), static_cast<int>(height))) {

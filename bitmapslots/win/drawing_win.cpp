@@ -10,23 +10,23 @@
 namespace bimara {
 
 void blit_bitmap(HDC target, HBITMAP bitmap) {
-  BITMAP bm{};
-  if (!bitmap || GetObjectA(bitmap, sizeof bm, &bm) != static_cast<int>(sizeof bm)) return;
+  const auto bm = dibutil::bitmap_object(bitmap);
+  if (!bm) return;
   win::MemoryDc memory(CreateCompatibleDC(target));
   if (!memory) return;
   win::SelectGuard select(memory.get(), bitmap);
-  BitBlt(target, 0, 0, bm.bmWidth, bm.bmHeight, memory.get(), 0, 0, SRCCOPY);
+  BitBlt(target, 0, 0, bm->bmWidth, bm->bmHeight, memory.get(), 0, 0, SRCCOPY);
 }
 
 void draw_bitmap_at(HDC target, HBITMAP bitmap, int x, int y) {
-  BITMAP bm{};
-  if (!bitmap || GetObjectA(bitmap, sizeof bm, &bm) != static_cast<int>(sizeof bm)) return;
+  const auto bm = dibutil::bitmap_object(bitmap);
+  if (!bm) return;
   win::MemoryDc memory(CreateCompatibleDC(target));
   if (!memory) return;
   win::SelectGuard select(memory.get(), bitmap);
   SetMapMode(memory.get(), GetMapMode(target));
   // The bitmap's size is in device units; the copy takes logical ones.
-  POINT size{bm.bmWidth, bm.bmHeight};
+  POINT size{bm->bmWidth, bm->bmHeight};
   DPtoLP(target, &size, 1);
   POINT origin{0, 0};
   DPtoLP(memory.get(), &origin, 1);
