@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "tests/bitmapslots/bimara_fixture.h"
 #include "tests/bitmapslots/test_window.h"
@@ -57,6 +58,14 @@ Scene photo_scene(int width, int height) {
   return [=](int x, int y) -> std::optional<Rgb> {
     if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
     return block_colour(x / kBlockW, y / kBlockH);
+  };
+}
+
+// A picture's own pixels as a scene.
+Scene picture_scene(dib::PackedDib picture) {
+  return [p = std::move(picture)](int x, int y) -> std::optional<Rgb> {
+    if (x < 0 || y < 0 || x >= p.width() || y >= p.height()) return std::nullopt;
+    return top_down(p, x, y);
   };
 }
 
@@ -356,19 +365,11 @@ TEST_F(BimaraTransform, AjustBitmpLevelsThePhotoAndDeletesTheBitmapGiven) {
   ASSERT_TRUE(adjusted);
   const auto pixels = harness::read_bitmap(adjusted.get());
   ASSERT_TRUE(pixels);
-  // The levelled picture: the photo turned about (296, 248), rows from the
-  // bottom, with theta = -57 * 3.14 / 1800.
+  // The levelled picture: the photo turned about (296, 248) with
+  // theta = -57 * 3.14 / 1800.
   const double theta = -57 * 3.14 / 1800;
   const int s = static_cast<int>(1024 * std::sin(theta)), c = static_cast<int>(1024 * std::cos(theta));
-  const Scene photo_at = photo_scene(592, 496);
-  const Scene levelled = [&](int x, int y) -> std::optional<Rgb> {
-    if (x < 0 || y < 0 || x >= 592 || y >= 496) return std::nullopt;
-    const int u = x - 296, v = (495 - y) - 248;
-    const int sx = static_cast<int>(std::floor((c * u - s * v) / 1024.0)) + 296;
-    const int sy = static_cast<int>(std::floor((s * u + c * v) / 1024.0)) + 248;
-    if (sx < 0 || sy < 0 || sx >= 592 || sy >= 496) return kBackground;
-    return photo_at(sx, 495 - sy);
-  };
+  const Scene levelled = picture_scene(rotated(block_photo(592, 496), s, c));
   expect_stretched(*pixels, levelled, 203, 170, 185, 155, 0, 0, 592, 496);
   harness::save_screenshot(window.get(), "bimara_ajustbitmp_levelled");
 }
