@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+
+#include "common/ansi_text.h"
 
 namespace galbex {
 namespace {
@@ -11,11 +14,9 @@ namespace {
 // blanks end them: "COM1.GBV" would open a serial port, whose read can wait
 // forever.
 bool names_a_device(const char* name) {
-  std::string base(name);
-  while (!base.empty() && base.back() == ' ') base.pop_back();
-  for (char& c : base) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  std::string_view trimmed(name);
+  while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+  const std::string base = ansi::to_upper(trimmed);
   if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
   if (base.size() != 4 || (base.compare(0, 3, "COM") != 0 && base.compare(0, 3, "LPT") != 0)) return false;
   const char n = base[3];
