@@ -14,14 +14,6 @@ struct LensBox {
   int heightAdjust = 0;  // sum of the height steps since the last first fit or reset
   float aspect = 0.0f;   // height / width of the left lens picture
   int firstFitWidth = 0;
-  // Derived; recomputed by update_bounds() after every change.
-  int right = 0;
-  int bottom = 0;
-
-  void update_bounds() {
-    right = x + 2 * width + spacing;
-    bottom = y + height;
-  }
 };
 
 }  // namespace rudevi
