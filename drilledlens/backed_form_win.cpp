@@ -5,9 +5,13 @@
 
 namespace rudevi {
 
+forms::Rect centred_on_screen(forms::Size size) {
+  return {(GetSystemMetrics(SM_CXSCREEN) - size.width) / 2, (GetSystemMetrics(SM_CYSCREEN) - size.height) / 2,
+          size.width, size.height};
+}
+
 bool BackedForm::create(forms::Form& form, const std::string& name, forms::Size size, COLORREF colour) {
-  const forms::Rect place{(GetSystemMetrics(SM_CXSCREEN) - size.width) / 2,
-                          (GetSystemMetrics(SM_CYSCREEN) - size.height) / 2, size.width, size.height};
+  const forms::Rect place = centred_on_screen(size);
   forms::FormOptions o;
   o.bounds = place;
   o.name = name;

@@ -14,6 +14,9 @@
 
 namespace rudevi {
 
+// The bounds of a form of that size in the middle of the screen.
+forms::Rect centred_on_screen(forms::Size size);
+
 struct BackedForm {
   forms::Panel panel;       // Panel1: the parent of the form's controls
   forms::Image background;  // Image1

@@ -1,9 +1,10 @@
 #include "drilledlens/main_form_win.h"
 
+#include "common/forms/win/common_background.h"
 #include "common/win/clipboard.h"
+#include "drilledlens/backed_form_win.h"
 #include "drilledlens/catalogue.h"
 #include "drilledlens/diagnostics.h"
-#include "common/forms/win/common_background.h"
 #include "drilledlens/module_pictures_win.h"
 #include "drilledlens/module_texts.h"
 #include "drilledlens/wait_cursor_win.h"
@@ -58,8 +59,7 @@ bool make_glyph_button(forms::Button& button, forms::Window& parent, const Butto
 bool MainForm::create_form() {
   WaitCursor wait(*this);
   forms::FormOptions form;
-  form.bounds = {(GetSystemMetrics(SM_CXSCREEN) - kScreenSize.width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - kScreenSize.height) / 2, kScreenSize.width, kScreenSize.height};
+  form.bounds = centred_on_screen(kScreenSize);
   form.name = "FormeRudevi";
   form.caption = "Rudevi";
   form.background = kFormColour;
