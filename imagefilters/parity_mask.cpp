@@ -56,7 +56,7 @@ void paint_odd_runs(std::uint8_t* row, Span span) {
 
 // Rows from the bottom up, so that a copied row below is already filled.
 // The rows between which copies are made are those strictly between the
-// span's lowest and highest white rows (from 1000 and 0, as measured).
+// span's lowest and highest white rows (1000 and 0 when it holds none).
 void fill_span(PackedDib& img, Span span) {
   if (span.begin >= span.end) return;
   const WhiteBox box = white_box(img, span.begin, span.end);

@@ -6,9 +6,9 @@
 
 namespace filters {
 
-// Columns and rows of the white pixels found, rows from the bottom. The
-// values before anything is found (1000, 1000, 0, 0) are what callers test
-// for "no white pixel".
+// Columns and rows of the white pixels found, rows from the bottom, the
+// real ones whatever the picture's size. A search that finds nothing leaves
+// (1000, 1000, 0, 0), what callers test for "no white pixel".
 struct WhiteBox {
   int xmin = 1000;
   int ymin = 1000;

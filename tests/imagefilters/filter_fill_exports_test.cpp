@@ -124,6 +124,18 @@ TEST_F(FillExports, ChercheMasqueHKeepsALoneLeftRing) {
     }
 }
 
+TEST_F(FillExports, ChercheMasqueHKeepsTheBottomRowOfARingAboveRowAThousand) {
+  const auto picture = outlined(24, 1100, 2, 1050, 8, 1080, W);
+  const auto h = run(picture, dll.entry<Transform>("chercheMasqueH"));
+  ASSERT_EQ(h.size(), 24u * 1100);
+  for (int y = 0; y < 1100; ++y)
+    for (int x = 0; x < 24; ++x) {
+      const Rgb expected = within(x, y, 2, 1050, 8, 1080) ? (within(x, y, 3, 1051, 7, 1079) ? U : W) : B;
+      ASSERT_EQ(h[y * 24 + x], expected) << "(" << x << ", " << y << ")";
+    }
+  EXPECT_EQ(run(picture, [&](HBITMAP b) { return dll.entry<OneInt>("chercheMasqueH2")(b, 12); }), h);
+}
+
 TEST_F(FillExports, ChercheMasqueVThresholdsAndEmptiesItsFile) {
   harness::Workspace ws;
   ASSERT_TRUE(ws.write("work\\aaaa.aaa", std::string("left over")));

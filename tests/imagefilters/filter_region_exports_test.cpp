@@ -72,6 +72,34 @@ TEST_F(RegionExports, BoxesOfTheWhitePixelsByColumns) {
   EXPECT_EQ(from("analyseImageDroiteX", 40), none);
 }
 
+TEST_F(RegionExports, BoxesOfPicturesLargerThanAThousandPixels) {
+  const Found none{1000, 1000, 0, 0};
+  auto from = [&](HBITMAP b, const char* name, int column) {
+    return box_of(b, [&](HBITMAP h, int* a, int* c, int* d, int* e) { dll.entry<BoxFrom>(name)(h, a, c, d, e, column); });
+  };
+  // 1203 x 3, white only at (1100, 1) and (1150, 0): all in the right half.
+  auto wide = testimg::filled(1203, 3, kPhoto);
+  wide.set(1100, 1, testimg::bgr(kWhite));
+  wide.set(1150, 0, testimg::bgr(kWhite));
+  win::Bitmap w = harness::make_bitmap(wide);
+  EXPECT_EQ(box_of(w.get(), dll.entry<Box>("analyseImageGlobal")), (Found{1100, 0, 1150, 1}));
+  EXPECT_EQ(box_of(w.get(), dll.entry<Box>("analyseImageDroite")), (Found{1100, 0, 1150, 1}));
+  EXPECT_EQ(box_of(w.get(), dll.entry<Box>("analyseImage")), none);
+  EXPECT_EQ(from(w.get(), "analyseImageDroiteX", 1120), (Found{1150, 0, 1150, 0}));
+  EXPECT_EQ(from(w.get(), "analyseImageGaucheX", 1120), (Found{1100, 1, 1100, 1}));
+  // 3 x 1100, white at rows 1050 and 1080.
+  auto tall = testimg::filled(3, 1100, kPhoto);
+  tall.set(0, 1050, testimg::bgr(kWhite));
+  tall.set(2, 1080, testimg::bgr(kWhite));
+  win::Bitmap t = harness::make_bitmap(tall);
+  EXPECT_EQ(box_of(t.get(), dll.entry<Box>("analyseImageGlobal")), (Found{0, 1050, 2, 1080}));
+  EXPECT_EQ(box_of(t.get(), dll.entry<Box>("analyseImage")), (Found{0, 1050, 0, 1050}));
+  EXPECT_EQ(box_of(t.get(), dll.entry<Box>("analyseImageDroite")), (Found{2, 1080, 2, 1080}));
+  // Nothing white in a large picture: the same answer as in a small one.
+  win::Bitmap plain = harness::make_bitmap(testimg::filled(1203, 1100, kPhoto));
+  EXPECT_EQ(box_of(plain.get(), dll.entry<Box>("analyseImageGlobal")), none);
+}
+
 TEST_F(RegionExports, BoxesLeaveTheirOutputsAloneWithoutAPicture) {
   win::Brush brush(CreateSolidBrush(RGB(1, 2, 3)));
   for (HBITMAP h : {static_cast<HBITMAP>(nullptr), reinterpret_cast<HBITMAP>(brush.get())}) {

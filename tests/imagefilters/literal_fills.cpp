@@ -83,16 +83,19 @@ void threshold(PackedDib& img) {
     }
 }
 
-// rowLow and rowHigh over columns [c0, c1): from 1000 and 0.
+// rowLow and rowHigh over columns [c0, c1): the lowest and highest rows
+// holding a white pixel, or 1000 and 0 when there is none.
 void row_range(const PackedDib& img, int c0, int c1, int& low, int& high) {
+  bool found = false;
   low = 1000;
   high = 0;
   for (int y = 0; y < img.height(); ++y)
     for (int x = c0; x < c1; ++x) {
       const std::uint8_t* p = img.at(x, y);
       if (p[0] == 255 && p[1] == 255 && p[2] == 255) {
-        if (y < low) low = y;
-        if (y > high) high = y;
+        if (!found || y < low) low = y;
+        if (!found || y > high) high = y;
+        found = true;
       }
     }
 }

@@ -84,6 +84,25 @@ TEST(ChercheMasqueH, ARingAloneInTheRightHalfFillsOnlyItsSpan) {
   EXPECT_EQ(at(img, 15, 3), U);
 }
 
+TEST(ParityMasks, ARingAboveRowAThousandKeepsItsBottomRow) {
+  // Its lowest row holds one white run: it must not be counted as lying
+  // above the ring's lowest row and take the black row below it.
+  auto img = testimg::filled(24, 1100, 0x405060);
+  outline(img, 2, 1050, 8, 1080);
+  for (int split : {-1, 12, 10}) {
+    auto out = img;
+    if (split < 0) {
+      filters::cherche_masque_h(out);
+    } else {
+      filters::cherche_masque_h2(out, split);
+    }
+    for (int y = 0; y < 1100; ++y)
+      for (int x = 0; x < 24; ++x)
+        ASSERT_EQ(at(out, x, y), filled_outline(x, y, 2, 1050, 8, 1080))
+            << "split " << split << " (" << x << ", " << y << ")";
+  }
+}
+
 TEST(ChercheMasqueH2, DividesAtSplitAndCopiesTheLeftSpanOnly) {
   auto img = testimg::filled(20, 8, B);
   outline(img, 0, 1, 4, 6);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "tests/support/test_images.h"
 
@@ -39,6 +41,29 @@ TEST(WhiteBox, NothingFoundLeavesTheStartingValues) {
   for (auto [first, end] : {std::pair{0, 0}, std::pair{4, 10}, std::pair{5, 3}, std::pair{-20, -1}, std::pair{10, 99}}) {
     const auto box = filters::white_box(img, first, end);
     EXPECT_TRUE(same(box, {})) << first << ".." << end << " " << describe(box);
+  }
+}
+
+TEST(WhiteBox, PicturesBeyondAThousandPixelsGiveTheirRealBounds) {
+  struct Case {
+    const char* name;
+    int w, h;
+    std::vector<std::pair<int, int>> whites;  // (column, row from the bottom)
+    filters::WhiteBox expected;
+  };
+  const Case cases[] = {
+      {"whites only past column 1000", 1203, 3, {{1100, 1}, {1150, 0}}, {1100, 0, 1150, 1}},
+      {"whites only past row 1000", 3, 1100, {{1, 1050}, {2, 1080}}, {1, 1050, 2, 1080}},
+      {"one white pixel in the far corner", 1100, 1050, {{1099, 1049}}, {1099, 1049, 1099, 1049}},
+      {"white at column and row 1000", 1001, 1001, {{1000, 1000}}, {1000, 1000, 1000, 1000}},
+      {"whites on both sides of 1000", 1203, 1100, {{999, 1080}, {1150, 2}}, {999, 2, 1150, 1080}},
+      {"no white pixel", 1203, 1100, {}, {1000, 1000, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    auto img = testimg::filled(c.w, c.h, 0x336699);
+    for (auto [x, y] : c.whites) img.set(x, y, testimg::bgr(W));
+    const auto box = filters::white_box(img, 0, c.w);
+    EXPECT_TRUE(same(box, c.expected)) << c.name << ": " << describe(box);
   }
 }
 
