@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,6 +14,7 @@
 #include "imagefilters/image_export_win.h"
 #include "imagefilters/point_ops.h"
 #include "include/Tracol.h"
+#include "lenscontour/bitmap_copy_win.h"
 #include "lenscontour/bitmap_ops.h"
 #include "lenscontour/bmp_loader.h"
 #include "lenscontour/messages.h"
@@ -22,30 +22,6 @@
 using dib::PackedDib;
 
 namespace {
-
-// A new bitmap of the source's planes and bit depth holding the rectangle
-// (rows from the top); null when the rectangle is empty or too large.
-HBITMAP crop(HBITMAP source, long long left, long long top, long long right, long long bottom) {
-  BITMAP info{};
-  if (!source || GetObjectA(source, sizeof info, &info) != static_cast<int>(sizeof info)) return nullptr;
-  const long long width = right - left, height = bottom - top;
-  if (width < 1 || height < 1 || width > INT_MAX || height > INT_MAX) return nullptr;
-  win::ScreenDc screen;
-  if (!screen) return nullptr;
-  win::MemoryDc from(CreateCompatibleDC(screen.get()));
-  win::MemoryDc to(CreateCompatibleDC(screen.get()));
-  if (!from || !to) return nullptr;
-  win::Bitmap result(CreateBitmap(static_cast<int>(width), static_cast<int>(height), info.bmPlanes,
-                                  info.bmBitsPixel, nullptr));
-  if (!result) return nullptr;
-  {
-    win::SelectGuard in(from.get(), source);
-    win::SelectGuard out(to.get(), result.get());
-    BitBlt(to.get(), 0, 0, static_cast<int>(width), static_cast<int>(height), from.get(), static_cast<int>(left),
-           static_cast<int>(top), SRCCOPY);
-  }
-  return result.release();
-}
 
 // A bitmap compatible with the owner's device context (the screen's when
 // there is no owner) holding the picture; null after the library's box.
@@ -83,14 +59,14 @@ HBITMAP __cdecl CopyBitmap(HBITMAP bitmap) {
   return guard::guarded<HBITMAP>(nullptr, [&]() -> HBITMAP {
     BITMAP info{};
     if (!bitmap || GetObjectA(bitmap, sizeof info, &info) != static_cast<int>(sizeof info)) return nullptr;
-    return crop(bitmap, 0, 0, info.bmWidth, info.bmHeight);
+    return tracol::crop_bitmap(bitmap, 0, 0, info.bmWidth, info.bmHeight);
   });
 }
 
 HBITMAP __cdecl CropBitmap(HBITMAP bitmap, const RECT* rect) {
   return guard::guarded<HBITMAP>(nullptr, [&]() -> HBITMAP {
     if (!rect) return nullptr;
-    return crop(bitmap, rect->left, rect->top, rect->right, rect->bottom);
+    return tracol::crop_bitmap(bitmap, rect->left, rect->top, rect->right, rect->bottom);
   });
 }
 

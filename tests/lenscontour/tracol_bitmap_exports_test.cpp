@@ -70,6 +70,193 @@ TEST_F(TracolBitmaps, CropBitmapCountsRowsFromTheTop) {
   }
 }
 
+// Bitmaps a host may hold besides the screen-depth ones the system passes:
+// DIB sections of other depths, and bitmaps it keeps selected into its own
+// memory DC. expected: the colour each pixel stands for.
+struct HostBitmap {
+  win::Bitmap bitmap;
+  dib::PackedDib expected;
+};
+
+// A w x h DIB section of 24, 16 (5-5-5), 8, 4 or 1 bits (with a colour
+// table of different colours), filled from a pseudo-random pattern.
+HostBitmap dib_section(int bits, int w, int h) {
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[256];
+  } info{};
+  info.header = {sizeof(BITMAPINFOHEADER), w, h, 1, static_cast<WORD>(bits), BI_RGB, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 256; ++i)
+    info.colours[i] = {static_cast<BYTE>(255 - i), static_cast<BYTE>(i * 37), static_cast<BYTE>(i), 0};
+  void* bits_out = nullptr;
+  win::ScreenDc screen;
+  HostBitmap made{win::Bitmap(CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                                               &bits_out, nullptr, 0)),
+                  testimg::filled(w, h, 0)};
+  if (!made.bitmap || !bits_out) return made;
+  const std::size_t stride = (static_cast<std::size_t>(w) * bits + 31) / 32 * 4;
+  const auto widen = [](unsigned five) { return static_cast<std::uint8_t>(five << 3 | five >> 2); };
+  std::uint32_t s = static_cast<std::uint32_t>(bits * 977 + w);
+  for (int y = 0; y < h; ++y) {
+    auto* row = static_cast<std::uint8_t*>(bits_out) + y * stride;
+    for (int x = 0; x < w; ++x) {
+      s = s * 1664525u + 1013904223u;
+      const std::uint32_t v = s >> 8;
+      if (bits == 24) {
+        row[3 * x] = v & 0xFF;
+        row[3 * x + 1] = (v >> 8) & 0xFF;
+        row[3 * x + 2] = (v >> 16) & 0xFF;
+        made.expected.set(x, y, testimg::bgr(v & 0xFFFFFF));
+      } else if (bits == 16) {
+        const std::uint16_t p = v & 0x7FFF;
+        std::memcpy(row + 2 * x, &p, 2);
+        made.expected.set(x, y, {widen(p & 31), widen((p >> 5) & 31), widen(p >> 10)});
+      } else {
+        // Below 8 bits the leftmost pixel sits in the highest bits.
+        const int per_byte = 8 / bits, shift = 8 - bits * (x % per_byte + 1);
+        const unsigned index = v & ((1u << bits) - 1);
+        row[x / per_byte] = static_cast<std::uint8_t>(row[x / per_byte] | index << shift);
+        const RGBQUAD c = info.colours[index];
+        made.expected.set(x, y, {c.rgbBlue, c.rgbGreen, c.rgbRed});
+      }
+    }
+  }
+  return made;
+}
+
+HostBitmap screen_bitmap(const dib::PackedDib& picture) { return {harness::make_bitmap(picture), picture}; }
+
+// A 24-bit device-dependent bitmap: GDI selects it into no DC of a 32-bit
+// screen.
+HostBitmap bitmap_of_24_bits(const dib::PackedDib& picture) {
+  HostBitmap made{win::Bitmap(CreateBitmap(picture.width(), picture.height(), 1, 24, nullptr)), picture};
+  BITMAPINFO bi{};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.width(), picture.height(), 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  win::ScreenDc screen;
+  if (made.bitmap && SetDIBits(screen.get(), made.bitmap.get(), 0, picture.height(), picture.pixels(), &bi,
+                               DIB_RGB_COLORS) != picture.height()) {
+    made.bitmap.reset();
+  }
+  return made;
+}
+
+int depth_of(HBITMAP bitmap) {
+  BITMAP bm{};
+  return GetObjectA(bitmap, sizeof bm, &bm) == sizeof bm ? bm.bmBitsPixel : -1;
+}
+
+bool is_dib_section(HBITMAP bitmap) {
+  DIBSECTION section{};
+  return GetObjectA(bitmap, sizeof section, &section) == sizeof section;
+}
+
+TEST_F(TracolBitmaps, CopyAndCropHoldThePixelsOfEveryKindOfBitmap) {
+  auto copy = dll.entry<Transform>("CopyBitmap");
+  auto crop = dll.entry<HBITMAP(__cdecl*)(HBITMAP, const RECT*)>("CropBitmap");
+  const int w = 37, h = 23;
+  const RECT rect{3, 5, 30, 20};
+  struct Source {
+    const char* name;
+    int bits;  // of a DIB section; 0: a bitmap compatible with the screen, -24: a 24-bit one
+    bool selected;
+  };
+  const Source sources[] = {
+      {"24-bit DIB section", 24, false},
+      {"16-bit DIB section", 16, false},
+      {"8-bit DIB section", 8, false},
+      {"4-bit DIB section", 4, false},
+      {"24-bit DIB section kept selected", 24, true},
+      {"16-bit DIB section kept selected", 16, true},
+      {"8-bit DIB section kept selected", 8, true},
+      {"4-bit DIB section kept selected", 4, true},
+      {"1-bit DIB section kept selected", 1, true},
+      {"24-bit device-dependent bitmap", -24, false},
+      {"screen bitmap kept selected", 0, true},
+      {"screen bitmap", 0, false},
+  };
+  win::ScreenDc screen;
+  // One source per call, so that a failure stops only its own checks.
+  const auto check = [&](const Source& source) {
+    HostBitmap host = source.bits > 0    ? dib_section(source.bits, w, h)
+                      : source.bits == 0 ? screen_bitmap(testimg::random(w, h, 21))
+                                         : bitmap_of_24_bits(testimg::random(w, h, 22));
+    ASSERT_TRUE(host.bitmap);
+    const auto before = harness::read_bitmap(host.bitmap.get());
+    ASSERT_TRUE(before);
+    ASSERT_EQ(testimg::pixels(*before), testimg::pixels(host.expected));
+
+    win::MemoryDc own(CreateCompatibleDC(screen.get()));
+    HGDIOBJ previous = nullptr;
+    if (source.selected) {
+      previous = SelectObject(own.get(), host.bitmap.get());
+      ASSERT_TRUE(previous && previous != HGDI_ERROR);
+    }
+    win::Bitmap whole(copy(host.bitmap.get()));
+    win::Bitmap part(crop(host.bitmap.get(), &rect));
+    if (source.selected) {
+      EXPECT_EQ(SelectObject(own.get(), previous), host.bitmap.get());
+    }
+
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(depth_of(whole.get()), depth_of(host.bitmap.get()));
+    const auto copied = harness::read_bitmap(whole.get());
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(testimg::pixels(*copied), testimg::pixels(host.expected));
+
+    ASSERT_TRUE(part);
+    EXPECT_EQ(depth_of(part.get()), depth_of(host.bitmap.get()));
+    const auto cropped = harness::read_bitmap(part.get());
+    ASSERT_TRUE(cropped);
+    ASSERT_EQ(cropped->width(), 27);
+    ASSERT_EQ(cropped->height(), 15);
+    // Row r from the top of the crop is row 5 + r from the top of the source.
+    for (int r = 0; r < 15; ++r)
+      for (int x = 0; x < 27; ++x)
+        ASSERT_EQ(testimg::rgb(cropped->get(x, 14 - r)), testimg::rgb(host.expected.get(3 + x, h - 1 - (5 + r))))
+            << x << "," << r;
+
+    const auto after = harness::read_bitmap(host.bitmap.get());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->bytes(), before->bytes()) << "source changed";
+    if (source.bits == 0) {
+      // The system's own bitmaps give the same kind of bitmap as ever.
+      EXPECT_FALSE(is_dib_section(whole.get()));
+      EXPECT_FALSE(is_dib_section(part.get()));
+      EXPECT_EQ(depth_of(whole.get()), GetDeviceCaps(screen.get(), BITSPIXEL));
+    }
+  };
+  for (const Source& source : sources) {
+    SCOPED_TRACE(source.name);
+    check(source);
+  }
+}
+
+TEST_F(TracolBitmaps, ACropReachingOutsideIsTheSameWhetherOrNotTheCallerHoldsTheBitmap) {
+  auto crop = dll.entry<HBITMAP(__cdecl*)(HBITMAP, const RECT*)>("CropBitmap");
+  const auto photo = testimg::random(20, 12, 8);
+  const RECT rect{-3, -2, 10, 8};
+  for (int bits : {0, 8}) {
+    SCOPED_TRACE(bits ? "8-bit DIB section" : "screen bitmap");
+    HostBitmap host = bits ? dib_section(bits, 20, 12) : screen_bitmap(photo);
+    ASSERT_TRUE(host.bitmap);
+    win::Bitmap free_part(crop(host.bitmap.get(), &rect));
+    win::ScreenDc screen;
+    win::MemoryDc own(CreateCompatibleDC(screen.get()));
+    HGDIOBJ previous = SelectObject(own.get(), host.bitmap.get());
+    ASSERT_TRUE(previous && previous != HGDI_ERROR);
+    win::Bitmap held_part(crop(host.bitmap.get(), &rect));
+    SelectObject(own.get(), previous);
+    ASSERT_TRUE(free_part && held_part);
+    const auto a = harness::read_bitmap(free_part.get()), b = harness::read_bitmap(held_part.get());
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(testimg::pixels(*b), testimg::pixels(*a));
+    // 13 x 10: column x and row r from the top are the source's column
+    // x - 3 and row r - 2 from the top.
+    EXPECT_EQ(testimg::rgb(a->get(3, 9 - 2)), testimg::rgb(host.expected.get(0, 11 - 0)));
+    EXPECT_EQ(testimg::rgb(a->get(12, 9 - 9)), testimg::rgb(host.expected.get(9, 11 - 7)));
+  }
+}
+
 class TracolLoad : public tracoltest::TracolDll {
  protected:
   harness::Workspace ws;
