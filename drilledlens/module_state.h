@@ -13,7 +13,10 @@
 #include <string>
 
 #include "drilledlens/call_state.h"
+#include "drilledlens/compare_state.h"
+#include "drilledlens/eyebrow_placement.h"
 #include "drilledlens/lens_box.h"
+#include "drilledlens/lens_search.h"
 
 namespace rudevi {
 
@@ -63,6 +66,9 @@ struct ModuleState {
   LensBox lensBox;
   KeypadValues keypad;
   ExitState exit;
+  SearchState search;          // the criteria, the HitList and highlightHits
+  PlacementState placement;    // the eyebrow placement of the selection form
+  ComparisonState comparison;  // the comparison form's selection, buttons and warning
 };
 
 // The first steps of the entry: the chain-shop flag, and the brand limits

@@ -7,6 +7,7 @@
 #include "common/bmp_format.h"
 #include "common/file_io.h"
 #include "common/packed_dib.h"
+#include "tests/drilledlens/dbf_fixture.h"
 
 namespace {
 
@@ -45,6 +46,26 @@ bool number_seeds(const std::string& dir) {
          put(dir, "int", text("-2147483648")) && put(dir, "words", text("annule"));
 }
 
+// The selection table as dBase III and as level 7, and two broken ones.
+bool dbase_seeds(const std::string& dir) {
+  dbftest::TableSpec spec;
+  spec.languageDriver = 0x02;  // code page 850
+  spec.fields = dbftest::selection_fields();
+  spec.records = {dbftest::selection_record("AR01", "LUNOR", "FEMME", "230"),
+                  dbftest::selection_record("AR02", "VERRIER ROYAL", "HOMME", "341"),
+                  dbftest::selection_record("\x90TOILE", "LUNOR", "MIXTE", "012", true),
+                  dbftest::selection_record("AR04", "LUNOR", "HOMMEFEMME", "x")};
+  const Bytes dbase3 = dbftest::write_dbf(spec);
+  Bytes truncated(dbase3.begin(), dbase3.end() - 100);
+  Bytes too_many = dbase3;
+  too_many[4] = 200;
+  spec.version = 0x04;
+  spec.languageDriver = 0;
+  spec.driverName = "DB437US0";
+  return put(dir, "dbase3.dbf", dbase3) && put(dir, "level7.dbf", dbftest::write_dbf(spec)) &&
+         put(dir, "truncated.dbf", truncated) && put(dir, "too_many.dbf", too_many);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +74,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string root = argv[1];
-  bool ok = bmp_seeds(root + "/bmp_read") && number_seeds(root + "/number_text");
+  bool ok = bmp_seeds(root + "/bmp_read") && number_seeds(root + "/number_text") &&
+            dbase_seeds(root + "/dbase_table");
   return ok ? 0 : 1;
 }
