@@ -14,6 +14,7 @@
 
 #include "drilledlens/call_state.h"
 #include "drilledlens/lens_box.h"
+#include "drilledlens/technical_limits.h"
 
 namespace rudevi {
 
@@ -63,6 +64,10 @@ struct ModuleState {
   LensBox lensBox;
   KeypadValues keypad;
   ExitState exit;
+  // The technical limits and their placement, kept from one opening of the
+  // limits dialog to the next.
+  TechnicalLimits technicalLimits;
+  LimitsPlacement limitsPlacement;
 };
 
 // The first steps of the entry: the chain-shop flag, and the brand limits
