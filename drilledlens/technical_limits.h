@@ -88,4 +88,12 @@ struct LimitsPlacement {
   bool madeToMeasureFirstRun = true;
 };
 
+// What the main form does to the record once the dialog has closed, before
+// drawing it: the lines' outer ends clamped to the photo (top line not
+// above it, bottom line not below, left lines not left of it, right lines
+// not right of it), the circle radius to at most 592, and the two marks
+// ordered by x (their y values stay where they are). Nothing else is
+// bounded.
+void clamp_after_dialog(TechnicalLimits& limits);
+
 }  // namespace rudevi
