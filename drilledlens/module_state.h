@@ -17,6 +17,7 @@
 #include "drilledlens/eyebrow_placement.h"
 #include "drilledlens/lens_box.h"
 #include "drilledlens/lens_search.h"
+#include "drilledlens/technical_limits.h"
 
 namespace rudevi {
 
@@ -69,6 +70,10 @@ struct ModuleState {
   SearchState search;          // the criteria, the HitList and highlightHits
   PlacementState placement;    // the eyebrow placement of the selection form
   ComparisonState comparison;  // the comparison form's selection, buttons and warning
+  // The technical limits and their placement, kept from one opening of the
+  // limits dialog to the next.
+  TechnicalLimits technicalLimits;
+  LimitsPlacement limitsPlacement;
 };
 
 // The first steps of the entry: the chain-shop flag, and the brand limits
