@@ -46,9 +46,10 @@ struct SelectionPlan {
   // 2. Put the backed-up zones back: right work bitmap (7) at `right`, left
   //    one (8) at `left`, each from 0,0, SRCCOPY.
   std::optional<LensZones> restore;
-  // 3. Show the new current variant: its caption, its edits, its two lens
-  //    pictures loaded (releasing the previous pair), then show_current().
-  //    When false the photo shows no lenses and the texts stay as they are.
+  // 3. Show the new current variant: load its two lens pictures (releasing
+  //    the previous pair), call show_current() with their sizes and draw
+  //    its plan, then show caption() and edit_texts(). When false the photo
+  //    shows no lenses and the texts stay as they are.
   bool show = false;
 };
 
