@@ -1,0 +1,29 @@
+#include "dialogs/versalis/comparison_files.h"
+
+namespace versalis {
+
+namespace {
+
+std::optional<std::string> frame_picture(std::string_view name, std::string_view suffix) {
+  if (name.empty()) return std::nullopt;
+  std::string path = "..\\Monture\\";
+  path += name;
+  path += suffix;
+  return path;
+}
+
+}  // namespace
+
+std::optional<std::string> variant_photo_path(long long variant_number) {
+  if (variant_number < 1 || variant_number > 4) return std::nullopt;
+  std::string path = "..\\Images\\Photovt";
+  path += static_cast<char>('0' + variant_number);
+  path += ".Bmp";
+  return path;
+}
+
+std::optional<std::string> thumbnail_path(std::string_view name) { return frame_picture(name, ".bmp"); }
+std::optional<std::string> right_lens_path(std::string_view name) { return frame_picture(name, "g.bmp"); }
+std::optional<std::string> left_lens_path(std::string_view name) { return frame_picture(name, "d.bmp"); }
+
+}  // namespace versalis
