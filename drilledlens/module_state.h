@@ -15,8 +15,10 @@
 #include "drilledlens/call_state.h"
 #include "drilledlens/compare_state.h"
 #include "drilledlens/eyebrow_placement.h"
+#include "drilledlens/fitting_state.h"
 #include "drilledlens/lens_box.h"
 #include "drilledlens/lens_search.h"
+#include "drilledlens/photo_slots.h"
 #include "drilledlens/technical_limits.h"
 
 namespace rudevi {
@@ -40,6 +42,14 @@ struct CatalogueState {
   std::uint16_t currentPage = 0;
   std::uint16_t pageCount = 0;
   std::uint16_t visibleCount = 0;
+  std::uint16_t currentBrand = 0;  // brand of the last accepted brand click
+  std::string currentSection;      // "ZUVEVA " + currentBrand
+  std::int16_t shapeCount = 0;     // "nombre de formes " of currentSection
+  std::array<std::string, 5> thumbStems;  // entries 1 to 4: the stems of Image1 to Image4
+  std::string firstThumbStem;             // the stem of Image1 after the last page display
+  // Whether BDecalDroite and BDecalGauche were enabled at the last brand click.
+  bool savedDecalDroiteEnabled = false;
+  bool savedDecalGaucheEnabled = false;
 
   // The lens count of currentShape; 0 for a shape outside 1 to 8.
   int current_lens_count() const { return currentShape >= 1 && currentShape <= 8 ? lensCounts[currentShape] : 0; }
@@ -74,6 +84,8 @@ struct ModuleState {
   // limits dialog to the next.
   TechnicalLimits technicalLimits;
   LimitsPlacement limitsPlacement;
+  FittingState fitting;
+  PhotoSlots slots;
 };
 
 // The first steps of the entry: the chain-shop flag, and the brand limits

@@ -8,10 +8,9 @@
 // corner of the 592x496 photo.
 #pragma once
 
-namespace rudevi {
+#include "drilledlens/photo_geometry.h"
 
-inline constexpr int kPhotoWidth = 592;
-inline constexpr int kPhotoHeight = 496;
+namespace rudevi {
 
 // markRadius besides a circle's radius: no lens marks, or the two lens
 // pictures.
@@ -91,9 +90,13 @@ struct LimitsPlacement {
 // What the main form does to the record once the dialog has closed, before
 // drawing it: the lines' outer ends clamped to the photo (top line not
 // above it, bottom line not below, left lines not left of it, right lines
-// not right of it), the circle radius to at most 592, and the two marks
-// ordered by x (their y values stay where they are). Nothing else is
-// bounded.
+// not right of it), the circle radius to at most 592, the picture side to
+// 0..592 (it sizes a stretch), and the two marks ordered by x (their y
+// values stay where they are). Nothing else is bounded.
 void clamp_after_dialog(TechnicalLimits& limits);
+
+// The overlay draws something: temporal lines, circles or lens pictures.
+// Height lines alone are not drawn.
+bool limits_overlay_has_content(const TechnicalLimits& limits);
 
 }  // namespace rudevi
