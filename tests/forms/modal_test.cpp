@@ -162,6 +162,20 @@ TEST(TaskModal, NestedModalFormsGiveBackTheirWindowsInTurn) {
   EXPECT_TRUE(outer_enabled_after_inner);
 }
 
+TEST(OwnedForm, AFormWithAParentStaysAboveIt) {
+  forms::Form parent;
+  forms::FormOptions p;
+  p.bounds = {0, 0, 300, 200};
+  ASSERT_TRUE(parent.create(p));
+  forms::Form owned;
+  forms::FormOptions o;
+  o.bounds = {50, 50, 100, 80};
+  o.parent = &parent;
+  ASSERT_TRUE(owned.create(o));
+  EXPECT_EQ(GetWindow(owned.handle(), GW_OWNER), parent.handle());
+  EXPECT_FALSE(GetWindowLongPtrA(owned.handle(), GWL_STYLE) & WS_CHILD);
+}
+
 TEST(ModelessForm, AMainFormEndsTheMessageLoop) {
   forms::Form main;
   forms::FormOptions o;
