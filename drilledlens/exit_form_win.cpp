@@ -49,6 +49,8 @@ class ExitWindow : public forms::Form {
     stay.bounds = {191, 40, kButton.width, kButton.height};
     stay.name = "BitBtn2";
     stay.glyph = copy_picture(stay_glyph);
+    // Escape stays, wherever the focus is.
+    stay.cancel = true;
     if (!bit_btn2_.create(panel1, std::move(stay))) return false;
 
     forms::ButtonOptions leave;
@@ -59,12 +61,6 @@ class ExitWindow : public forms::Form {
 
     bit_btn1_.on_click = [this] { answer(1); };
     bit_btn2_.on_click = [this] { answer(0); };
-    auto escape_stays = [this](const forms::KeyEvent& e) {
-      if (e.key == VK_ESCAPE) answer(0);
-    };
-    on_key_down = escape_stays;
-    bit_btn1_.on_key_down = escape_stays;
-    bit_btn2_.on_key_down = escape_stays;
     return true;
   }
 

@@ -1,6 +1,7 @@
 #include "drilledlens/module_win.h"
 
 #include "common/forms/win/module.h"
+#include "drilledlens/diagnostics.h"
 
 namespace rudevi {
 
@@ -11,14 +12,21 @@ void ModuleCursors::load() {
 }
 
 bool Module::create_early_forms() {
-  if (!visu.create_controls()) return false;
-  exit.load_glyphs();
+  if (!visu_.create_controls()) return false;
+  exit_.load_glyphs();
   return true;
 }
 
 void Module::delete_early_forms() {
-  exit.release();
-  visu.destroy();
+  exit_.release();
+  visu_.destroy();
 }
+
+void Module::load_resources() {
+  cursors_.load();
+  libraries_.load();
+}
+
+void Module::fill_diagnostics() { visu_.fill(diagnostics_texts(state_.catalogue, state_.lensBox)); }
 
 }  // namespace rudevi

@@ -1,16 +1,17 @@
 // What one VerresRudevi call holds besides its main form: the module's
-// variables, its libraries, its cursors, the catalogue file, and the forms
-// that a loading makes before the main form (the diagnostics panel and the
-// quit confirmation; the comparison form joins them between the two).
-// Everything is made at the start of the call and gone when it returns, so
-// no work is done while the system loads the library.
+// variables, its libraries, its cursors, and the forms that a loading makes
+// before the main form (the diagnostics panel and the quit confirmation;
+// the comparison form joins them between the two). Everything is made at
+// the start of the call and gone when it returns, so no work is done while
+// the system loads the library.
+//
+// The main form's controllers reach the module through this interface:
+// each reads and writes its own group of the state (catalogue, lensBox,
+// exit...), and the forms made at loading are opened through operations.
 #pragma once
 
 #include <windows.h>
 
-#include <optional>
-
-#include "common/ini_file.h"
 #include "drilledlens/diagnostics_form_win.h"
 #include "drilledlens/exit_form_win.h"
 #include "drilledlens/module_libraries_win.h"
@@ -20,16 +21,22 @@ namespace rudevi {
 
 // The module's own cursors (shared resources: never destroyed).
 struct ModuleCursors {
-  HCURSOR dragPair = nullptr;   // "curs1": over the lens pair while it can be dragged
+  HCURSOR dragPair = nullptr;    // "curs1": over the lens pair while it can be dragged
   HCURSOR comparison = nullptr;  // "curs2": over the comparison pictures
   void load();
 };
 
 class Module {
  public:
-  explicit Module(ModuleState initial) : state(std::move(initial)), exit(state) {}
+  explicit Module(ModuleState initial) : state_(std::move(initial)), exit_(state_) {}
   Module(const Module&) = delete;
   Module& operator=(const Module&) = delete;
+
+  ModuleState& state() { return state_; }
+  const ModuleState& state() const { return state_; }
+  ModuleLibraries& libraries() { return libraries_; }
+  const ModuleLibraries& libraries() const { return libraries_; }
+  const ModuleCursors& cursors() const { return cursors_; }
 
   // The forms made before the main form, in this order: diagnostics,
   // comparison, quit confirmation.
@@ -37,12 +44,27 @@ class Module {
   // They go in the order quit confirmation, comparison, diagnostics.
   void delete_early_forms();
 
-  ModuleState state;
-  ModuleLibraries libraries;
-  ModuleCursors cursors;
-  std::optional<ini::File> catalogue;
-  DiagnosticsForm visu;
-  ExitForm exit;
+  // The main form's creation: the cursors registered, then the libraries
+  // loaded (Omnexa, Tracol, filter).
+  void load_resources();
+  // Once, after every form is gone: filter, Tracol, Omnexa.
+  void free_libraries() { libraries_.free(); }
+
+  // The quit confirmation, shown modally; 1 leave, 0 stay (quitConfirmed).
+  int confirm_quit() { return exit_.ask(); }
+  // The diagnostics panel shown above everything, without waiting.
+  void show_diagnostics() { visu_.open(); }
+  // Its fields from the catalogue's and the lens pair's values.
+  void fill_diagnostics();
+  // Label5 of the panel: the name of the fitted lens.
+  void set_diagnostics_lens_name(std::string_view name) { visu_.set_lens_name(name); }
+
+ private:
+  ModuleState state_;
+  ModuleLibraries libraries_;
+  ModuleCursors cursors_;
+  DiagnosticsForm visu_;
+  ExitForm exit_;
 };
 
 }  // namespace rudevi

@@ -4,7 +4,7 @@
 
 #include "common/win/clipboard.h"
 #include "common/win/message_box.h"
-#include "drilledlens/main_form_win.h"
+#include "drilledlens/main_screen_win.h"
 #include "drilledlens/module_texts.h"
 #include "drilledlens/module_win.h"
 
@@ -22,7 +22,7 @@ class AnswerOnReturn {
  public:
   explicit AnswerOnReturn(const std::optional<Module>& module) : module_(module) {}
   ~AnswerOnReturn() {
-    if (!module_ || !module_->state.exit.answerLeft) leave_cancelled();
+    if (!module_ || !module_->state().exit.answerLeft) leave_cancelled();
   }
   AnswerOnReturn(const AnswerOnReturn&) = delete;
   AnswerOnReturn& operator=(const AnswerOnReturn&) = delete;
@@ -43,16 +43,16 @@ void verres_rudevi(const CallArguments& args) {
   AnswerOnReturn answer(module);
   module.emplace(begin_call(args.chainShopFlag));
   if (module->create_early_forms()) {
-    MainForm main(*module);
-    if (main.create_form()) {
-      store_arguments(module->state, args);
+    MainScreen main(*module);
+    if (main.create()) {
+      store_arguments(module->state(), args);
       main.apply_language();
       main.run();
     }
     module->delete_early_forms();
   }
   // Once, after every form is gone: filter, Tracol, Omnexa.
-  module->libraries.free();
+  module->free_libraries();
 }
 
 }  // namespace rudevi

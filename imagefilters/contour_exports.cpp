@@ -64,7 +64,7 @@ int __cdecl Largeur(HBITMAP bitmap) { return header_field(bitmap, dibcore::large
 int __cdecl suitContour(HBITMAP bitmap, int* path, int x, int y) {
   if (!path) return 0;
   return guard::guarded(0, [&] {
-    auto img = dibcore::bitmapEnDib(bitmap);
+    auto img = win::read_packed_dib(bitmap);
     return img && filters::suit_contour(*img, x, y, path) ? filters::kContourSteps + 1 : 0;
   });
 }
@@ -72,7 +72,7 @@ int __cdecl suitContour(HBITMAP bitmap, int* path, int x, int y) {
 int __cdecl FreeMan(HBITMAP bitmap, int x, int, int y, int, const char* file) {
   if (!file) return 0;
   return guard::guarded(0, [&] {
-    auto img = dibcore::bitmapEnDib(bitmap);
+    auto img = win::read_packed_dib(bitmap);
     if (!img) return 0;
     const auto chain = filters::follow_chain(*img, static_cast<long long>(y) * img->width() + x);
     // The file holds what was found, nothing when the scan found no start.

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "common/guard.h"
-#include "imagefilters/dibcore/dib_convert_win.h"
+#include "common/win/bitmap_dib.h"
 
 namespace filters {
 
@@ -16,14 +16,14 @@ namespace filters {
 template <class Op>
 HBITMAP transform(HBITMAP source, Op op) noexcept {
   return guard::guarded<HBITMAP>(nullptr, [&]() -> HBITMAP {
-    auto image = dibcore::bitmapEnDib(source);
+    auto image = win::read_packed_dib(source);
     if (!image) return nullptr;
     if constexpr (std::is_same_v<decltype(op(*image)), bool>) {
       if (!op(*image)) return nullptr;
     } else {
       op(*image);
     }
-    return dibcore::dibEnBitmap(*image);
+    return win::make_bitmap(*image).release();
   });
 }
 
@@ -32,7 +32,7 @@ HBITMAP transform(HBITMAP source, Op op) noexcept {
 template <class Op>
 void measure(HBITMAP source, Op op) noexcept {
   guard::guarded_void([&] {
-    auto image = dibcore::bitmapEnDib(source);
+    auto image = win::read_packed_dib(source);
     if (image) op(static_cast<const dib::PackedDib&>(*image));
   });
 }

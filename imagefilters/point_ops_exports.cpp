@@ -84,7 +84,7 @@ HBITMAP __cdecl ReplaceColor(HBITMAP bitmap, int red, int green, int blue, int n
 
 HBITMAP __cdecl Masque(HBITMAP first, HBITMAP second) {
   return transform(first, [=](PackedDib& img) {
-    auto other = dibcore::bitmapEnDib(second);
+    auto other = win::read_packed_dib(second);
     return other && filters::masque(img, *other);
   });
 }

@@ -68,7 +68,7 @@ HBITMAP __cdecl degradeVerre(HBITMAP photo, short rowTop, short rowBottom, COLOR
 HBITMAP __cdecl teinteVerre2(HBITMAP photo, HBITMAP mask, short rowTop, short rowBottom, COLORREF colour,
                              short density) {
   return transform(photo, [=](PackedDib& img) {
-    auto m = dibcore::bitmapEnDib(mask);
+    auto m = win::read_packed_dib(mask);
     return m && filters::teinte_verre2(img, *m, rowTop, rowBottom, colour, density);
   });
 }
@@ -76,7 +76,7 @@ HBITMAP __cdecl teinteVerre2(HBITMAP photo, HBITMAP mask, short rowTop, short ro
 HBITMAP __cdecl degradeVerre2(HBITMAP photo, HBITMAP mask, short rowTop, short rowBottom, COLORREF colour,
                               short density) {
   return transform(photo, [=](PackedDib& img) {
-    auto m = dibcore::bitmapEnDib(mask);
+    auto m = win::read_packed_dib(mask);
     return m && filters::degrade_verre2(img, *m, rowTop, rowBottom, colour, density);
   });
 }

@@ -74,8 +74,8 @@ HBITMAP __cdecl chargeEtTraite(void) {
   return guard::guarded<HBITMAP>(nullptr, [&]() -> HBITMAP {
     win::Bitmap loaded(Load(GetFocus(), const_cast<char*>("formperc.bmp")));
     if (!loaded) return nullptr;
-    auto image = dibcore::bitmapEnDib(loaded.get());
-    return image ? dibcore::dibEnBitmap(*image) : nullptr;
+    auto image = win::read_packed_dib(loaded.get());
+    return image ? win::make_bitmap(*image).release() : nullptr;
   });
 }
 

@@ -8,7 +8,7 @@
 
 #include "common/guard.h"
 #include "common/win/message_box.h"
-#include "imagefilters/dibcore/dib_convert_win.h"
+#include "common/win/bitmap_dib.h"
 
 namespace tracol {
 
@@ -16,13 +16,13 @@ namespace tracol {
 template <class Work>
 HBITMAP dotted_picture(HBITMAP picture, const char* failure_text, Work work) noexcept {
   return guard::guarded<HBITMAP>(nullptr, [&]() -> HBITMAP {
-    auto image = dibcore::bitmapEnDib(picture);
+    auto image = win::read_packed_dib(picture);
     if (!image) return nullptr;
     if (!work(*image)) {
       win::message_box(failure_text);
       return nullptr;
     }
-    return dibcore::dibEnBitmap(*image);
+    return win::make_bitmap(*image).release();
   });
 }
 

@@ -1,6 +1,6 @@
 #include "bitmapslots/dibutil/dib_file_win.h"
 
-#include "bitmapslots/dibutil/dib_convert_win.h"
+#include "bitmapslots/dibutil/dib_block_win.h"
 #include "bitmapslots/texts.h"
 #include "common/file_io.h"
 #include "common/win/handles.h"
@@ -18,7 +18,7 @@ int display_depth_class() {
 }
 
 bool save_bitmap_file(HBITMAP bitmap, const char* path) {
-  const auto dib = bitmap_to_dib(bitmap, display_depth_class());
+  const auto dib = read_dib(bitmap, display_depth_class());
   if (!dib) return false;
   const BmpFile file = make_bmp_file(dib->block().data(), dib->block().size());
   if (file.error == SaveError::no_memory) {
@@ -35,8 +35,8 @@ bool save_bitmap_file(HBITMAP bitmap, const char* path) {
 
 std::optional<DibSize> read_dib_file_size(const char* path) {
   if (!path) return std::nullopt;
-  win::File file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                             nullptr));
+  win::File file(
+      CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return std::nullopt;
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return std::nullopt;

@@ -13,7 +13,7 @@ RECT to_rect(const adjust::Rect& r) { return {r.left, r.top, r.right, r.bottom};
 
 }  // namespace
 
-std::optional<HBITMAP> adjust_photo(HWND window, HDC target, HBITMAP photo, const adjust::Input& values) {
+std::optional<win::Bitmap> adjust_photo(HWND window, HDC target, HBITMAP photo, const adjust::Input& values) {
   const auto plan = adjust::plan(values);
   if (!plan) return std::nullopt;
   const RECT area = to_rect(plan->area);
@@ -24,25 +24,25 @@ std::optional<HBITMAP> adjust_photo(HWND window, HDC target, HBITMAP photo, cons
   win::Bitmap recentred;
   if (plan->recentre) {
     fill_background(target, area);
-    win::Bitmap part(copy_bitmap_rect(photo, plan->cut_x, plan->cut_y, values.a, values.b));
+    win::Bitmap part = copy_bitmap_rect(photo, plan->cut_x, plan->cut_y, values.a, values.b);
     blit_bitmap_at(window, target, part.get(), plan->place_x, plan->place_y, Release::keep);
-    recentred.reset(capture_client_area(window));
+    recentred = capture_client_area(window);
     working = recentred.get();
   }
 
   stretch_to_window(window, target, working, Release::keep);
-  win::Bitmap scaled(capture_client_area(window));
+  win::Bitmap scaled = capture_client_area(window);
 
   win::Bitmap levelled;
   if (const int angle = rotation::level_angle(values.x1, values.y1, values.x2, values.y2); angle != 0) {
-    levelled.reset(rotate_bitmap(scaled.get(), angle));
+    levelled = rotate_bitmap(scaled.get(), angle);
   } else {
     stretch_to_window(window, target, scaled.get(), Release::keep);
-    levelled.reset(capture_client_area(window));
+    levelled = capture_client_area(window);
   }
 
   const adjust::Rect& keep = plan->source;
-  win::Bitmap crop(copy_bitmap_rect(levelled.get(), keep.left, keep.top, keep.right, keep.bottom));
+  win::Bitmap crop = copy_bitmap_rect(levelled.get(), keep.left, keep.top, keep.right, keep.bottom);
   fill_background(target, area);
   const adjust::Rect& to = plan->destination;
   stretch_to(window, target, crop.get(), stretch::destination(to.left, to.top, to.right, to.bottom), SRCCOPY,

@@ -9,14 +9,15 @@
 #include <optional>
 
 #include "bitmapslots/photo_adjust.h"
+#include "common/win/handles.h"
 
 namespace bimara {
 
-// The adjusted photo, captured from the photo area of the screen (null when
-// that fails); the caller owns it and still owns photo, which is not
-// deleted. The context is released by the last drawing when that succeeds.
-// nullopt, with nothing drawn and the context untouched, when the arithmetic
-// refuses the values.
-std::optional<HBITMAP> adjust_photo(HWND window, HDC target, HBITMAP photo, const adjust::Input& values);
+// The adjusted photo, captured from the photo area of the screen (empty
+// when that fails); photo stays the caller's and is not deleted. The
+// context is released by the last drawing when that succeeds. nullopt, with
+// nothing drawn and the context untouched, when the arithmetic refuses the
+// values.
+std::optional<win::Bitmap> adjust_photo(HWND window, HDC target, HBITMAP photo, const adjust::Input& values);
 
 }  // namespace bimara

@@ -1,25 +1,27 @@
 // New bitmaps made from a bitmap: a rectangle of it, a levelled or grey
-// copy; and the eye patches moved inside a bitmap. Bitmaps returned belong
-// to the caller; the bitmap passed is never deleted.
+// copy; and the eye patches moved inside a bitmap. The bitmap passed is
+// never deleted.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 
+#include "common/win/handles.h"
+
 namespace bimara {
 
 // The rectangle (left, top)-(right, bottom) of the bitmap in a new bitmap
 // of the same planes and bits per pixel. Null for a null bitmap, an empty
 // or inverted rectangle, or a bitmap that cannot be made.
-HBITMAP copy_bitmap_rect(HBITMAP bitmap, int left, int top, int right, int bottom);
+win::Bitmap copy_bitmap_rect(HBITMAP bitmap, int left, int top, int right, int bottom);
 
 // The bitmap turned by an angle in tenths of a degree about its centre, the
 // uncovered corners in the background colour; null when it cannot be read.
-HBITMAP rotate_bitmap(HBITMAP bitmap, int tenths);
+win::Bitmap rotate_bitmap(HBITMAP bitmap, int tenths);
 
 // A grey copy; null when the bitmap cannot be read.
-HBITMAP grey_bitmap(HBITMAP bitmap);
+win::Bitmap grey_bitmap(HBITMAP bitmap);
 
 // Moves the 80 x 40 patches around the two eye points apart by shift pixels
 // each, in place.

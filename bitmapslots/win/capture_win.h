@@ -4,14 +4,15 @@
 
 #include <windows.h>
 
+#include "common/win/handles.h"
+
 namespace bimara {
 
 // A bitmap compatible with the display of a screen rectangle, clipped to the
-// screen; null for a rectangle that is empty before or after clipping. The
-// caller owns it.
-HBITMAP capture_screen_rect(RECT area);
+// screen; empty for a rectangle that is empty before or after clipping.
+win::Bitmap capture_screen_rect(RECT area);
 
-// The window's client area as it is on the screen; null for no window.
-HBITMAP capture_client_area(HWND window);
+// The window's client area as it is on the screen; empty for no window.
+win::Bitmap capture_client_area(HWND window);
 
 }  // namespace bimara

@@ -72,8 +72,7 @@ int WINAPI StretchXYBmp(HWND window, HDC dc, unsigned short index, int x1, int y
 }
 
 int WINAPI StretchRectBmp(HWND window, HDC dc, unsigned short index, RECT rect) {
-  return stretch_slot(window, dc, index, stretch::destination(rect.left, rect.top, rect.right, rect.bottom),
-                      SRCCOPY);
+  return stretch_slot(window, dc, index, stretch::destination(rect.left, rect.top, rect.right, rect.bottom), SRCCOPY);
 }
 
 int WINAPI StretchBmp(HWND window, HDC dc, unsigned short index) {
@@ -103,18 +102,18 @@ unsigned int WINAPI CaptureBmp(HWND window) {
   return entry<unsigned int>(slots::kNoFreeSlot, [&]() -> unsigned int {
     const auto index = bimara::take_free_slot();
     if (!index) return slots::kNoFreeSlot;
-    slot_table().store(*index, bimara::capture_client_area(window));
+    slot_table().store(*index, bimara::capture_client_area(window).release());
     return *index;
   });
 }
 
 HBITMAP WINAPI CaptureBitmap(unsigned short left, unsigned short top, unsigned short right, unsigned short bottom) {
-  return entry<HBITMAP>(nullptr, [&] { return bimara::capture_screen_rect({left, top, right, bottom}); });
+  return entry<HBITMAP>(nullptr, [&] { return bimara::capture_screen_rect({left, top, right, bottom}).release(); });
 }
 
 int WINAPI SaveEcranBmp(const char* path) {
   return entry(0, [&] {
-    win::Bitmap screen(bimara::capture_screen_rect({0, 0, 800, 600}));
+    win::Bitmap screen = bimara::capture_screen_rect({0, 0, 800, 600});
     dibutil::save_bitmap_file(screen.get(), path);
     return 1;
   });

@@ -1,16 +1,16 @@
 #include "bitmapslots/win/drawing_win.h"
 
 #include "bitmapslots/background.h"
-#include "bitmapslots/dibutil/dib_convert_win.h"
+#include "bitmapslots/dibutil/dib_block_win.h"
 #include "bitmapslots/texts.h"
 #include "bitmapslots/wrap32.h"
-#include "common/win/handles.h"
+#include "common/win/bitmap_dib.h"
 #include "common/win/message_box.h"
 
 namespace bimara {
 
 void blit_bitmap(HDC target, HBITMAP bitmap) {
-  const auto bm = dibutil::bitmap_object(bitmap);
+  const auto bm = win::describe_bitmap(bitmap);
   if (!bm) return;
   win::MemoryDc memory(CreateCompatibleDC(target));
   if (!memory) return;
@@ -19,7 +19,7 @@ void blit_bitmap(HDC target, HBITMAP bitmap) {
 }
 
 void draw_bitmap_at(HDC target, HBITMAP bitmap, int x, int y) {
-  const auto bm = dibutil::bitmap_object(bitmap);
+  const auto bm = win::describe_bitmap(bitmap);
   if (!bm) return;
   win::MemoryDc memory(CreateCompatibleDC(target));
   if (!memory) return;
@@ -39,9 +39,8 @@ void blit_bitmap_at(HWND window, HDC target, HBITMAP bitmap, int x, int y, Relea
   if (release == Release::release) ReleaseDC(window, target);
 }
 
-bool stretch_to(HWND window, HDC target, HBITMAP bitmap, const stretch::Destination& to, DWORD rop,
-                Release release) {
-  const auto dib = dibutil::bitmap_to_dib(bitmap);
+bool stretch_to(HWND window, HDC target, HBITMAP bitmap, const stretch::Destination& to, DWORD rop, Release release) {
+  const auto dib = dibutil::read_dib(bitmap);
   if (!dib) {
     win::message_box(texts::kNoMemoryToDisplay, texts::kCaptionDisplay, MB_OK);
     return false;
@@ -58,9 +57,10 @@ bool stretch_to(HWND window, HDC target, HBITMAP bitmap, const stretch::Destinat
 bool stretch_to_window(HWND window, HDC target, HBITMAP bitmap, Release release) {
   RECT outer{};
   GetWindowRect(window, &outer);
-  return stretch_to(window, target, bitmap,
-                    stretch::destination(0, 0, wrap32::sub(outer.right, outer.left), wrap32::sub(outer.bottom, outer.top)),
-                    SRCCOPY, release);
+  return stretch_to(
+      window, target, bitmap,
+      stretch::destination(0, 0, wrap32::sub(outer.right, outer.left), wrap32::sub(outer.bottom, outer.top)), SRCCOPY,
+      release);
 }
 
 void fill_background(HDC target, const RECT& area) {

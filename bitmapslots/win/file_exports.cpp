@@ -4,6 +4,7 @@
 #include "bitmapslots/dibutil/dib_file_win.h"
 #include "bitmapslots/texts.h"
 #include "bitmapslots/win/slots_win.h"
+#include "common/win/handles.h"
 #include "common/win/message_box.h"
 #include "include/Bimara.h"
 
@@ -12,11 +13,11 @@ using bimara::slot_table;
 
 namespace {
 
-// A device-dependent bitmap of a BMP file, or null after the message
+// A device-dependent bitmap of a BMP file, or empty after the message
 // "Echec LoadImage".
-HBITMAP load_bitmap_file(const char* path) {
-  HBITMAP bitmap = path ? static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE))
-                        : nullptr;
+win::Bitmap load_bitmap_file(const char* path) {
+  win::Bitmap bitmap(path ? static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE))
+                          : nullptr);
   if (!bitmap) win::message_box(bimara::texts::kLoadFailed, bimara::texts::kCaptionClassBitmap, MB_OK);
   return bitmap;
 }
@@ -30,13 +31,13 @@ unsigned int WINAPI LoadBmp(unsigned int, const char* path) {
     const auto index = bimara::take_free_slot();
     if (!index) return slots::kNoFreeSlot;
     // The slot is taken even when the file cannot be loaded.
-    slot_table().store(*index, load_bitmap_file(path));
+    slot_table().store(*index, load_bitmap_file(path).release());
     return *index;
   });
 }
 
 HBITMAP WINAPI LoadBitmp(unsigned int, const char* path) {
-  return entry<HBITMAP>(nullptr, [&] { return load_bitmap_file(path); });
+  return entry<HBITMAP>(nullptr, [&] { return load_bitmap_file(path).release(); });
 }
 
 int WINAPI SaveBmp(const char* path, unsigned short index) {

@@ -24,21 +24,21 @@ struct Corners {
 
 // The four 16-bit values behind the pointers; nullopt when one is missing
 // or they enclose nothing (right not past left, or bottom not below top).
-std::optional<Corners> read_corners(const unsigned short* left, const unsigned short* top,
-                                    const unsigned short* right, const unsigned short* bottom) {
+std::optional<Corners> read_corners(const unsigned short* left, const unsigned short* top, const unsigned short* right,
+                                    const unsigned short* bottom) {
   if (!left || !top || !right || !bottom || *right <= *left || *bottom <= *top) return std::nullopt;
   return Corners{*left, *top, *right, *bottom};
 }
 
-// The levelled copy of a bitmap; null when the points are already level.
-HBITMAP level(HBITMAP bitmap, int x1, int y1, int x2, int y2) {
+// The levelled copy of a bitmap; empty when the points are already level.
+win::Bitmap level(HBITMAP bitmap, int x1, int y1, int x2, int y2) {
   const int angle = rotation::level_angle(x1, y1, x2, y2);
-  return angle != 0 ? bimara::rotate_bitmap(bitmap, angle) : nullptr;
+  return angle != 0 ? bimara::rotate_bitmap(bitmap, angle) : win::Bitmap();
 }
 
-HBITMAP zoom(HWND window, HDC dc, HBITMAP bitmap, const Corners& c) {
-  HBITMAP crop = bimara::copy_bitmap_rect(bitmap, c.left, c.top, c.right, c.bottom);
-  bimara::stretch_to_window(window, dc, crop, Release::release);
+win::Bitmap zoom(HWND window, HDC dc, HBITMAP bitmap, const Corners& c) {
+  win::Bitmap crop = bimara::copy_bitmap_rect(bitmap, c.left, c.top, c.right, c.bottom);
+  bimara::stretch_to_window(window, dc, crop.get(), Release::release);
   return crop;
 }
 
@@ -57,8 +57,8 @@ unsigned int WINAPI CropBmp(unsigned short index, const unsigned short* left, co
       slot_table().touch(index);
       return index;
     }
-    slot_table().store(index, bimara::copy_bitmap_rect(slot_table().bitmap(index), c->left, c->top, c->right,
-                                                       c->bottom));
+    slot_table().store(
+        index, bimara::copy_bitmap_rect(slot_table().bitmap(index), c->left, c->top, c->right, c->bottom).release());
     return index;
   });
 }
@@ -66,8 +66,8 @@ unsigned int WINAPI CropBmp(unsigned short index, const unsigned short* left, co
 unsigned int WINAPI NiveauGris(unsigned short index) {
   return entry<unsigned int>(0, [&]() -> unsigned int {
     if (!bimara::accept_index(index)) return 0;
-    if (HBITMAP grey = bimara::grey_bitmap(slot_table().bitmap(index))) {
-      slot_table().store(index, grey);
+    if (win::Bitmap grey = bimara::grey_bitmap(slot_table().bitmap(index))) {
+      slot_table().store(index, grey.release());
     } else {
       slot_table().touch(index);
     }
@@ -79,18 +79,19 @@ unsigned int WINAPI RotationBmp(HWND, HDC dc, unsigned short index, int x1, int 
   return entry<unsigned int>(0, [&]() -> unsigned int {
     if (!bimara::accept_index(index, slots::kLimitWithNext)) return 0;
     const auto next = static_cast<std::uint16_t>(index + 1);
-    HBITMAP levelled = level(slot_table().bitmap(index), x1, y1, x2, y2);
-    slot_table().store(next, levelled);
-    bimara::blit_bitmap(dc, levelled);
+    win::Bitmap levelled = level(slot_table().bitmap(index), x1, y1, x2, y2);
+    HBITMAP shown = levelled.get();
+    slot_table().store(next, levelled.release());
+    bimara::blit_bitmap(dc, shown);
     return next;
   });
 }
 
 HBITMAP WINAPI RotationBitmp(HWND, HDC dc, HBITMAP bitmap, int x1, int y1, int x2, int y2) {
   return entry<HBITMAP>(nullptr, [&] {
-    HBITMAP levelled = level(bitmap, x1, y1, x2, y2);
-    bimara::blit_bitmap(dc, levelled);
-    return levelled;
+    win::Bitmap levelled = level(bitmap, x1, y1, x2, y2);
+    bimara::blit_bitmap(dc, levelled.get());
+    return levelled.release();
   });
 }
 
@@ -106,7 +107,7 @@ unsigned int WINAPI ZoomBmp(HWND window, HDC dc, unsigned short index, const uns
       slot_table().touch(next);
       return index;
     }
-    slot_table().store(next, zoom(window, dc, slot_table().bitmap(index), *c));
+    slot_table().store(next, zoom(window, dc, slot_table().bitmap(index), *c).release());
     return index;
   });
 }
@@ -115,7 +116,7 @@ HBITMAP WINAPI ZoomBitmp(HWND window, HDC dc, HBITMAP bitmap, const unsigned sho
                          const unsigned short* right, const unsigned short* bottom) {
   return entry<HBITMAP>(nullptr, [&]() -> HBITMAP {
     const auto c = read_corners(left, top, right, bottom);
-    return c ? zoom(window, dc, bitmap, *c) : nullptr;
+    return c ? zoom(window, dc, bitmap, *c).release() : nullptr;
   });
 }
 
@@ -136,9 +137,9 @@ unsigned int WINAPI AjustBmp(HWND window, HDC dc, unsigned short index, unsigned
                              unsigned short x2, unsigned short y2, int pd, int, int mode, float k) {
   return entry<unsigned int>(0, [&]() -> unsigned int {
     if (!bimara::accept_index(index)) return 0;
-    const auto adjusted = bimara::adjust_photo(window, dc, slot_table().bitmap(index),
-                                               {X0, Y0, a, b, x1, y1, x2, y2, pd, mode, k});
-    if (adjusted) slot_table().store(index, *adjusted);
+    auto adjusted =
+        bimara::adjust_photo(window, dc, slot_table().bitmap(index), {X0, Y0, a, b, x1, y1, x2, y2, pd, mode, k});
+    if (adjusted) slot_table().store(index, adjusted->release());
     return index;
   });
 }
@@ -146,11 +147,11 @@ unsigned int WINAPI AjustBmp(HWND window, HDC dc, unsigned short index, unsigned
 HBITMAP WINAPI AjustBitmp(HWND window, HDC dc, HBITMAP bitmap, int X0, int Y0, int a, int b, int x1, int y1, int x2,
                           int y2, int pd, int, int mode, float k) {
   return entry<HBITMAP>(nullptr, [&]() -> HBITMAP {
-    const auto adjusted = bimara::adjust_photo(window, dc, bitmap, {X0, Y0, a, b, x1, y1, x2, y2, pd, mode, k});
+    auto adjusted = bimara::adjust_photo(window, dc, bitmap, {X0, Y0, a, b, x1, y1, x2, y2, pd, mode, k});
     // Values the arithmetic refuses leave the caller's bitmap as it was.
     if (!adjusted) return bitmap;
     if (bitmap) DeleteObject(bitmap);
-    return *adjusted;
+    return adjusted->release();
   });
 }
 

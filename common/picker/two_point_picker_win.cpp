@@ -9,7 +9,9 @@ namespace {
 
 // Shown when the answer could not be handed over, so that the user knows
 // the two points were not taken.
-constexpr char kClipboardFailed[] = "Impossible d'\xe9" "crire dans le presse-papiers";
+constexpr char kClipboardFailed[] =
+    "Impossible d'\xe9"
+    "crire dans le presse-papiers";
 
 }  // namespace
 
@@ -18,28 +20,30 @@ void draw_segments(HDC dc, const std::vector<Segment>& segments, COLORREF colour
   for (const Segment& s : segments) forms::draw_line(dc, s.from, s.to);
 }
 
-PickerOnForm::PickerOnForm(forms::Form& form, forms::Image& photo) : form_(form), photo_(photo) {
-  photo_.on_mouse_move = [this](const forms::MouseEvent& e) { pointer_over_photo(e.at); };
-  photo_.on_mouse_down = [this](const forms::MouseEvent& e) { held_on_photo_ |= bit_of(e.button); };
-  photo_.on_mouse_up = [this](const forms::MouseEvent& e) {
+PickerOnForm::PickerOnForm(forms::Form& form, forms::Image& photo, std::vector<forms::Window*> around)
+    : form_(form), photo_(photo), crosshair_(photo) {
+  listening_.push_back(photo_.on_mouse_move.add([this](const forms::MouseEvent& e) { pointer_over_photo(e.at); }));
+  listening_.push_back(
+      photo_.on_mouse_down.add([this](const forms::MouseEvent& e) { held_on_photo_ |= bit_of(e.button); }));
+  listening_.push_back(photo_.on_mouse_up.add([this](const forms::MouseEvent& e) {
     if (!(held_on_photo_ & bit_of(e.button))) return;
     held_on_photo_ &= ~bit_of(e.button);
     released(e.at);
-  };
-  form_.on_mouse_move = [this](const forms::MouseEvent&) { pointer_off_photo(); };
+  }));
+  around.push_back(&form_);
+  for (forms::Window* area : around) {
+    listening_.push_back(area->on_mouse_move.add([this] { pointer_off_photo(); }));
+  }
 }
 
 void PickerOnForm::pointer_over_photo(Point p) {
   form_.set_screen_cursor(forms::ScreenCursor::none());
-  // Repainting the photo erases the previous cross-hair.
-  photo_.repaint();
-  win::WindowDc surface(photo_.handle());
-  if (surface) draw_segments(surface.get(), crosshair_arms(p), kCrosshairColour);
+  crosshair_.show([p](HDC dc) { draw_segments(dc, crosshair_arms(p), kCrosshairColour); });
 }
 
 void PickerOnForm::pointer_off_photo() {
   form_.set_screen_cursor(forms::ScreenCursor::by_control());
-  photo_.repaint();
+  crosshair_.clear();
 }
 
 void PickerOnForm::released(Point p) {
@@ -49,7 +53,8 @@ void PickerOnForm::released(Point p) {
     forms::BitmapCanvas canvas(photo_.picture());
     if (canvas) draw_segments(canvas.dc(), click_cross(p), kCrossColour);
   }
-  photo_.repaint();
+  // The cross is in the picture now; the cross-hair goes until the next move.
+  crosshair_.clear();
   if (outcome != TwoPointPicker::Outcome::Second) return;
   answered_ = clip::write_text(form_.handle(), picker_.answer_text());
   if (!answered_) win::message_box(kClipboardFailed);

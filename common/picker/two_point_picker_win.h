@@ -1,16 +1,22 @@
 // The two-point picker on a form: the pointer disappears over the photo
-// image and a yellow cross-hair is drawn on the image's surface instead;
-// outside the photo the ordinary pointer comes back and the cross-hair is
-// erased. Each release of a mouse button that was pressed on the photo
-// leaves a red cross in the photo's bitmap; the second puts the answer on
-// the clipboard (opened with the form's own window) and closes the form.
+// image and a yellow cross-hair is drawn over the photo instead (a mark of
+// the image's overlay); over the form's own area around the photo (the
+// form itself, and a background picture that covers it) the ordinary
+// pointer comes back and the cross-hair is erased; the other pictures and
+// the prompt leave both as they are. Each release of a mouse button that
+// was pressed on the photo leaves a red cross in the photo's bitmap; the
+// second puts the answer on the clipboard (opened with the form's own
+// window) and closes the form. The picker adds listeners to the mouse
+// events of the photo and of that area; the form's own handlers stay.
 #pragma once
 
-#include <functional>
 #include <string>
+#include <vector>
 
+#include "common/forms/event.h"
 #include "common/forms/win/form.h"
 #include "common/forms/win/image.h"
+#include "common/forms/win/overlay.h"
 #include "common/picker/two_point_picker.h"
 
 namespace picker {
@@ -20,9 +26,10 @@ inline constexpr COLORREF kCrossColour = RGB(255, 0, 0);
 
 class PickerOnForm {
  public:
-  // Sets the mouse handlers of the form and of the photo image; both must
-  // outlive this object's use.
-  PickerOnForm(forms::Form& form, forms::Image& photo);
+  // Listens to the photo image, to the form and to `around` (the
+  // background pictures that count as the form's area); all must outlive
+  // it.
+  PickerOnForm(forms::Form& form, forms::Image& photo, std::vector<forms::Window*> around = {});
   PickerOnForm(const PickerOnForm&) = delete;
   PickerOnForm& operator=(const PickerOnForm&) = delete;
 
@@ -38,6 +45,8 @@ class PickerOnForm {
 
   forms::Form& form_;
   forms::Image& photo_;
+  forms::MarkOverlay crosshair_;
+  std::vector<forms::Connection> listening_;
   TwoPointPicker picker_;
   // The buttons whose press began on the photo and that are still held:
   // only their releases count.

@@ -47,11 +47,8 @@ bool EchelleForm::create_controls() {
   prompt.word_wrap = true;
   if (!label1_.create(*this, prompt)) return false;
 
-  // The background takes the mouse outside the photo as the form would.
-  image4_.on_mouse_move = [this](const forms::MouseEvent& e) {
-    if (on_mouse_move) on_mouse_move(e);
-  };
-  picker_ = std::make_unique<picker::PickerOnForm>(*this, image1_);
+  // The background covers the form: over it the pointer is off the photo.
+  picker_ = std::make_unique<picker::PickerOnForm>(*this, image1_, std::vector<forms::Window*>{&image4_});
   on_key_down = [this](const forms::KeyEvent& e) {
     if (e.key == VK_ESCAPE) close();
   };

@@ -86,6 +86,7 @@ bool DetourForm::create_controls() {
   paint_box1_.on_mouse_down = [this](const forms::MouseEvent& e) { pressed(e.at); };
   paint_box1_.on_mouse_up = [this](const forms::MouseEvent&) { released(); };
   on_mouse_move = [this](const forms::MouseEvent&) { set_screen_cursor(forms::ScreenCursor::by_control()); };
+  marks_ = std::make_unique<forms::MarkOverlay>(paint_box1_);
   bit_btn2_.on_click = [this] { restart(); };
   bit_btn3_.on_click = [this] { validate(); };
   bit_btn1_.on_click = [this] { cancel(); };
@@ -117,25 +118,22 @@ bool DetourForm::load_clean_photo() {
   const forms::Size size = forms::bitmap_size(photo.get());
   image1_.set_bounds({kPhotoArea.left, kPhotoArea.top, size.width, size.height});
   image1_.set_picture(std::move(photo));
-  paint_box1_.repaint();
+  marks_->clear();
   return true;
 }
 
 void DetourForm::pointer_moved(Point p) {
   if (!outline_.closed()) {
     set_screen_cursor(forms::ScreenCursor::none());
-    paint_box1_.repaint();  // erases the marks of the previous position
-    draw_marks(p);
+    // In place of the marks of the previous position.
+    marks_->show([this, p](HDC dc) { draw_marks(dc, p); });
     return;
   }
   set_screen_cursor(forms::ScreenCursor::by_control());
   if (outline_.move(p)) redraw_photo_for_drag();
 }
 
-void DetourForm::draw_marks(Point p) {
-  win::WindowDc surface(paint_box1_.handle());
-  if (!surface) return;
-  HDC dc = surface.get();
+void DetourForm::draw_marks(HDC dc, Point p) const {
   forms::PenGuard pen(dc, kWhite);
   Ellipse(dc, p.x - 10, p.y - 10, p.x + 10, p.y + 10);
   Ellipse(dc, p.x - 1, p.y - 1, p.x + 1, p.y + 1);
@@ -145,7 +143,7 @@ void DetourForm::draw_marks(Point p) {
 void DetourForm::pressed(Point p) {
   const Outline::PressResult r = outline_.press(p);
   if (r.step == Outline::Step::DragStarted || r.step == Outline::Step::Ignored) return;
-  if (r.step == Outline::Step::Started) paint_box1_.repaint();
+  if (r.step == Outline::Step::Started) marks_->clear();
   {
     forms::BitmapCanvas photo(image1_.picture());
     if (!photo) return;
@@ -173,15 +171,16 @@ void DetourForm::pressed(Point p) {
         break;
     }
   }
-  paint_box1_.repaint();
+  // The new line is in the photo; the pointer marks go until the next move.
+  marks_->clear();
 }
 
 void DetourForm::redraw_photo_for_drag() {
   // Looked up without a message: a missing entry was reported at start-up,
   // and a box at each move of the pointer would stop the drag.
-  auto copy = tracol_ ? reinterpret_cast<BitmapFn>(
-                            reinterpret_cast<void (*)()>(GetProcAddress(tracol_.get(), "CopyBitmap")))
-                      : nullptr;
+  auto copy =
+      tracol_ ? reinterpret_cast<BitmapFn>(reinterpret_cast<void (*)()>(GetProcAddress(tracol_.get(), "CopyBitmap")))
+              : nullptr;
   if (!copy || !clean_copy_) return;
   win::Bitmap fresh(copy(clean_copy_.get()));
   if (!fresh) return;
@@ -193,7 +192,7 @@ void DetourForm::redraw_photo_for_drag() {
     draw_mirrored(photo.dc(), outline_);
   }
   image1_.set_picture(std::move(fresh));  // the previous copy is deleted here
-  paint_box1_.repaint();
+  marks_->clear();
 }
 
 void DetourForm::released() {

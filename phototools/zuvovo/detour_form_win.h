@@ -1,13 +1,16 @@
 // The contour tracing window (Form1): the cleaned photo (Image1), the paint
-// box above it that takes the mouse and shows the pointer marks
-// (PaintBox1), and the restart, validate and cancel buttons (BitBtn2,
-// BitBtn3, BitBtn1). Validate writes points.dat and leaves "ok", cancel
+// box above it that takes the mouse and shows the photo with the pointer
+// marks over it (PaintBox1, buffered), and the restart, validate and cancel
+// buttons (BitBtn2, BitBtn3, BitBtn1). Validate writes points.dat and leaves "ok", cancel
 // leaves "annule"; either closes the window, which ends the program.
 #pragma once
+
+#include <memory>
 
 #include "common/forms/win/button.h"
 #include "common/forms/win/form.h"
 #include "common/forms/win/image.h"
+#include "common/forms/win/overlay.h"
 #include "common/forms/win/paint_box.h"
 #include "common/win/handles.h"
 #include "phototools/zuvovo/outline.h"
@@ -29,7 +32,9 @@ class DetourForm : public forms::Form {
   void restart();
   void validate();
   void cancel();
-  void draw_marks(Point p);
+  // The pointer marks at p: a circle, its centre, and the rubber band from
+  // the last traced point.
+  void draw_marks(HDC dc, Point p) const;
   void redraw_photo_for_drag();
   void finish(const char* answer);
 
@@ -44,7 +49,8 @@ class DetourForm : public forms::Form {
   forms::Button bit_btn2_;
   forms::Button bit_btn3_;
   forms::Button bit_btn1_;
-  win::Bitmap clean_copy_;  // the cleaned photo, for redrawing during drags
+  std::unique_ptr<forms::MarkOverlay> marks_;  // over PaintBox1
+  win::Bitmap clean_copy_;                     // the cleaned photo, for redrawing during drags
   Outline outline_;
 };
 

@@ -11,8 +11,8 @@
 #include "common/bmp_format.h"
 #include "common/file_io.h"
 #include "common/guard.h"
+#include "common/win/bitmap_dib.h"
 #include "common/win/handles.h"
-#include "imagefilters/dibcore/dib_convert_win.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ extern "C" HBITMAP __stdcall Load(HWND owner, const char* path) {
     if (!file) return nullptr;
     auto image = bmp::read(*file);
     if (!image) return nullptr;
-    return dibcore::dibEnBitmap(*image);
+    return win::make_bitmap(*image).release();
   });
 }
 
@@ -42,7 +42,7 @@ extern "C" int __stdcall Save(HBITMAP bitmap, const char* path) {
   return guard::guarded<int>(0, [&]() -> int {
     log_call("Save", path);
     if (!path) return 0;
-    auto image = dibcore::bitmapEnDib(bitmap);
+    auto image = win::read_packed_dib(bitmap);
     if (!image) return 0;
     return fileio::replace_file(path, bmp::write(*image)) ? 1 : 0;
   });

@@ -38,11 +38,9 @@ constexpr int kPhotoLeft = 6, kPhotoTop = 6;
 
 // The dialog of this process, once it is on screen (null after 30 s).
 HWND wait_for_dialog() {
-  for (int i = 0; i < 3000; ++i) {
-    if (HWND w = harness::find_named_window(GetCurrentProcessId(), "frmEchelle")) return w;
-    Sleep(10);
-  }
-  return nullptr;
+  HWND dialog = nullptr;
+  harness::pump_until([&] { return (dialog = harness::find_named_window(GetCurrentProcessId(), "frmEchelle")); }, 30s);
+  return dialog;
 }
 
 // Closes a dialog that the test's actions left open, so that a failure
@@ -74,21 +72,19 @@ class Gradova : public ::testing::Test {
   // Waits until the picture holds; false after 3 s.
   bool wait_for_picture(HWND dialog, const std::function<bool(const dib::PackedDib&)>& ready,
                         dib::PackedDib* out = nullptr) {
-    for (int i = 0; i < 300; ++i) {
-      auto shot = capture(dialog);
-      if (shot && ready(*shot)) {
-        if (out) *out = std::move(*shot);
-        return true;
-      }
-      Sleep(10);
-    }
-    return false;
+    return harness::pump_until(
+        [&] {
+          auto shot = capture(dialog);
+          if (!shot || !ready(*shot)) return false;
+          if (out) *out = std::move(*shot);
+          return true;
+        },
+        3s);
   }
 
   bool wait_until_painted(HWND dialog) {
-    return wait_for_picture(dialog, [](const dib::PackedDib& s) {
-      return pixel(s, kPhotoLeft + 1, kPhotoTop + 1) == kPhotoBgr;
-    });
+    return wait_for_picture(
+        dialog, [](const dib::PackedDib& s) { return pixel(s, kPhotoLeft + 1, kPhotoTop + 1) == kPhotoBgr; });
   }
 
   void screenshot(HWND dialog, const char* name) {
@@ -225,15 +221,25 @@ TEST_F(Gradova, TheBackgroundIsTheOneTheDrilledLensFormsShow) {
     const double t = y / 600.0;
     return std::array<double, 3>{210 - 50 * t, 150 - 54 * t, 150 - 54 * t};  // blue, green, red
   };
+  const std::pair<int, int> points[] = {{2, 2}, {790, 300}, {790, 590}, {560, 590}};
   dib::PackedDib shot = testimg::filled(1, 1, 0);
   call("ANGLAIS", [&](HWND dialog) {
+    // Painted: the photo shows, and the screen's black no longer does at
+    // the points looked at.
     EXPECT_TRUE(wait_for_picture(
-        dialog, [](const dib::PackedDib& s) { return pixel(s, kPhotoLeft + 1, kPhotoTop + 1) == kPhotoBgr; },
+        dialog,
+        [&](const dib::PackedDib& s) {
+          if (pixel(s, kPhotoLeft + 1, kPhotoTop + 1) != kPhotoBgr) return false;
+          for (auto [x, y] : points) {
+            if (pixel(s, x, y) == dib::Bgr{0, 0, 0}) return false;
+          }
+          return true;
+        },
         &shot));
     harness::press_key(dialog, VK_ESCAPE);
   });
   ASSERT_EQ(shot.width(), 800);
-  for (auto [x, y] : {std::pair{2, 2}, std::pair{790, 300}, std::pair{790, 590}, std::pair{560, 590}}) {
+  for (auto [x, y] : points) {
     SCOPED_TRACE(testing::Message() << x << "," << y);
     const dib::Bgr got = pixel(shot, x, y);
     const auto want = expected(y);
@@ -307,7 +313,9 @@ TEST_F(Gradova, TheHostsMessageLoopEndingAfterOneClickLeavesTheClipboardEmpty) {
 
 TEST_F(Gradova, AnAnswerThatCouldNotBeWrittenLeavesNoEarlierOneBehind) {
   ASSERT_TRUE(clip::write_text(nullptr, "10,10,20,20"));
-  const char* const kFailed = "Impossible d'\xe9" "crire dans le presse-papiers";
+  const char* const kFailed =
+      "Impossible d'\xe9"
+      "crire dans le presse-papiers";
   const int result = call("FRANCAIS", [&](HWND dialog) {
     // Another program holds the clipboard while the dialog tries to answer,
     // and lets it go once the failure is reported.
@@ -317,7 +325,7 @@ TEST_F(Gradova, AnAnswerThatCouldNotBeWrittenLeavesNoEarlierOneBehind) {
     HWND photo = harness::find_control(dialog, "Image1");
     harness::click_at(photo, 40, 250);
     harness::click_at(photo, 560, 248);
-    for (int i = 0; i < 1000 && boxes.boxes().empty(); ++i) Sleep(10);
+    harness::pump_until([&] { return !boxes.boxes().empty(); }, 10s);
     CloseClipboard();
     DestroyWindow(holder);
   });
@@ -327,8 +335,8 @@ TEST_F(Gradova, AnAnswerThatCouldNotBeWrittenLeavesNoEarlierOneBehind) {
 }
 
 TEST_F(Gradova, TheHostsWindowIsDisabledWhileTheDialogIsUp) {
-  HWND host = CreateWindowExA(0, "STATIC", "h\xf4te", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
-                              nullptr, nullptr);
+  HWND host = CreateWindowExA(0, "STATIC", "h\xf4te", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                              nullptr);
   ASSERT_TRUE(host);
   SetActiveWindow(host);
   bool enabled_during = true;

@@ -14,6 +14,7 @@
 
 #include "common/bmp_format.h"
 #include "common/win/clipboard.h"
+#include "common/win/handles.h"
 #include "tests/drilledlens/rudevi_host.h"
 #include "tests/support/test_images.h"
 #include "tests/winharness/desktop.h"
@@ -31,33 +32,32 @@ using harness::RecordedBox;
 constexpr dib::Bgr kPhotoBgr{0x80, 0x60, 0x40};
 
 // A control's place in its form's client area.
-RECT place_in(HWND form, const std::string& name) {
+RECT place_in(HWND form, const std::string& name, harness::Where where) {
   RECT r{};
-  HWND control = find_control(form, name);
-  EXPECT_TRUE(control) << name;
+  HWND control = harness::named_control(form, name, where);
   if (!control) return r;
   GetWindowRect(control, &r);
   MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
   return r;
 }
 
-void expect_place(HWND form, const std::string& name, const RECT& expected) {
-  const RECT p = place_in(form, name);
+void expect_place(HWND form, const std::string& name, const RECT& expected,
+                  harness::Where where = harness::Where::here()) {
+  HARNESS_TRACE(where);
+  const RECT p = place_in(form, name, where);
   EXPECT_EQ(p.left, expected.left) << name;
   EXPECT_EQ(p.top, expected.top) << name;
   EXPECT_EQ(p.right, expected.right) << name;
   EXPECT_EQ(p.bottom, expected.bottom) << name;
 }
 
-bool is_visible(HWND form, const std::string& name) {
-  HWND control = find_control(form, name);
-  EXPECT_TRUE(control) << name;
+bool is_visible(HWND form, const std::string& name, harness::Where where = harness::Where::here()) {
+  HWND control = harness::named_control(form, name, where);
   return control && IsWindowVisible(control);
 }
 
-bool is_enabled(HWND form, const std::string& name) {
-  HWND control = find_control(form, name);
-  EXPECT_TRUE(control) << name;
+bool is_enabled(HWND form, const std::string& name, harness::Where where = harness::Where::here()) {
+  HWND control = harness::named_control(form, name, where);
   return control && IsWindowEnabled(control);
 }
 
@@ -96,15 +96,15 @@ class Rudevi : public ::testing::Test {
   // one process reading the screen and painting can deadlock under Wine.
   Shot shot_when(HWND window, const std::function<bool(const Shot&)>& ready) {
     Shot shot;
-    for (int i = 0; i < 500; ++i) {
-      std::optional<dib::PackedDib> picture;
-      dialog_thread.call([&] { picture = harness::capture_window(window); });
-      if (picture) {
-        shot.picture = std::move(*picture);
-        if (ready(shot)) break;
-      }
-      Sleep(10);
-    }
+    harness::pump_until(
+        [&] {
+          std::optional<dib::PackedDib> picture;
+          dialog_thread.call([&] { picture = harness::capture_window(window); });
+          if (!picture) return false;
+          shot.picture = std::move(*picture);
+          return ready(shot);
+        },
+        5s);
     return shot;
   }
   void screenshot(HWND window, const char* name) {
@@ -396,8 +396,7 @@ TEST_F(Rudevi, AScaleThatIsNotAPositiveNumberShowsAMessageAndLeavesAnnule) {
     });
     EXPECT_FALSE(out.formShown);
     EXPECT_EQ(out.boxes,
-              (std::vector<RecordedBox>{
-                  {"Echelle de la photo incorrecte : le module ne peut pas s'ouvrir.", ""}}));
+              (std::vector<RecordedBox>{{"Echelle de la photo incorrecte : le module ne peut pas s'ouvrir.", ""}}));
     EXPECT_TRUE(out.librariesFreedOnReturn);
     EXPECT_EQ(clip::read_text(nullptr), "annule");
   }
@@ -551,19 +550,27 @@ TEST_F(Rudevi, TheConfirmationShowsTheGlyphFilesOfTheWorkingFolder) {
   EXPECT_EQ(stay_centre, testimg::bgr(0x0000FF));
 }
 
-TEST_F(Rudevi, TheHostsWindowIsDisabledWhileTheDialogIsUp) {
-  HWND host = CreateWindowExA(0, "STATIC", "h\xf4te", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
-                              nullptr, nullptr);
-  ASSERT_TRUE(host);
-  SetActiveWindow(host);
-  bool enabled_during = true;
+TEST_F(Rudevi, EveryWindowOfTheHostsThreadIsDisabledWhileTheDialogIsUp) {
+  // The host's main window and a second window of its thread: the module
+  // cannot be entered again from either while it runs.
+  auto make_host = [] {
+    return win::Window(CreateWindowExA(0, "STATIC", "h\xf4te", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
+                                       nullptr, nullptr));
+  };
+  win::Window host = make_host(), other = make_host();
+  ASSERT_TRUE(host && other);
+  SetActiveWindow(host.get());
+  bool host_enabled_during = true, other_enabled_during = true;
   call_rudevi({}, [&](HWND form) {
-    enabled_during = IsWindowEnabled(host) != FALSE;
+    host_enabled_during = IsWindowEnabled(host.get()) != FALSE;
+    other_enabled_during = IsWindowEnabled(other.get()) != FALSE;
     quit_and_confirm(form);
   });
-  EXPECT_FALSE(enabled_during);
-  EXPECT_TRUE(IsWindowEnabled(host));
-  DestroyWindow(host);
+  EXPECT_FALSE(host_enabled_during);
+  EXPECT_FALSE(other_enabled_during);
+  EXPECT_TRUE(IsWindowEnabled(host.get()));
+  EXPECT_TRUE(IsWindowEnabled(other.get()));
+  EXPECT_EQ(GetActiveWindow(), host.get());
 }
 
 }  // namespace

@@ -75,25 +75,23 @@ Outcome call_entry(VerresRudeviFn verres_rudevi, const Call& call, const std::fu
   return outcome;
 }
 
-void click_control(HWND root, const std::string& name) {
-  HWND control = harness::find_control(root, name);
-  ASSERT_TRUE(control) << name;
-  harness::click(control);
+void click_control(HWND root, const std::string& name, harness::Where where) {
+  harness::click_named(root, name, where);
 }
 
-std::string caption_of(HWND root, const std::string& name) {
-  HWND control = harness::find_control(root, name);
-  EXPECT_TRUE(control) << name;
+std::string caption_of(HWND root, const std::string& name, harness::Where where) {
+  HWND control = harness::named_control(root, name, where);
   return control ? harness::window_text(control) : std::string();
 }
 
-std::string quit_and_confirm(HWND form) {
-  click_control(form, "BQuitter");
+std::string quit_and_confirm(HWND form, harness::Where where) {
+  HARNESS_TRACE(where);
+  click_control(form, "BQuitter", where);
   HWND exit = wait_for_window("Exit");
-  EXPECT_TRUE(exit);
+  EXPECT_TRUE(exit) << "no quit confirmation";
   if (!exit) return {};
-  const std::string message = caption_of(exit, "Label1");
-  click_control(exit, "BitBtn1");
+  const std::string message = caption_of(exit, "Label1", where);
+  click_control(exit, "BitBtn1", where);
   return message;
 }
 

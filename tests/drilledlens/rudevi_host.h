@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/packed_dib.h"
+#include "tests/winharness/checks.h"
 #include "tests/winharness/message_boxes.h"
 #include "tests/winharness/workspace.h"
 
@@ -21,8 +22,7 @@ namespace rudevitest {
 
 using namespace std::chrono_literals;
 
-using VerresRudeviFn = void(__stdcall*)(int, int, int, int, int, int, int, float, int, int, int, int, int, int,
-                                        int);
+using VerresRudeviFn = void(__stdcall*)(int, int, int, int, int, int, int, float, int, int, int, int, int, int, int);
 
 // The arguments of one call.
 struct Call {
@@ -41,7 +41,7 @@ struct Call {
 // What a call left behind.
 struct Outcome {
   bool formShown = false;
-  bool libraryLoaded = false;       // Rudevi.dll itself
+  bool libraryLoaded = false;           // Rudevi.dll itself
   bool librariesFreedOnReturn = false;  // Omnexa, Tracol and filter gone when the entry returned
   std::vector<harness::RecordedBox> boxes;
 };
@@ -59,13 +59,14 @@ Outcome call_rudevi(const Call& call, const std::function<void(HWND form)>& driv
 // The same through an entry of a library the caller keeps loaded.
 Outcome call_entry(VerresRudeviFn entry, const Call& call, const std::function<void(HWND form)>& drive);
 
-// Clicks a control of the window by name; fails the test when there is none.
-void click_control(HWND root, const std::string& name);
-std::string caption_of(HWND root, const std::string& name);
+// Clicks a control of the window by name; fails the test at the caller's
+// line when there is none.
+void click_control(HWND root, const std::string& name, harness::Where where = harness::Where::here());
+std::string caption_of(HWND root, const std::string& name, harness::Where where = harness::Where::here());
 
 // Leaves through the quit button and the confirmation's leave button;
-// the confirmation's message.
-std::string quit_and_confirm(HWND form);
+// the confirmation's message. Failures name the caller's line.
+std::string quit_and_confirm(HWND form, harness::Where where = harness::Where::here());
 
 // A catalogue file naming brand n "Marque <n>" for the listed brands.
 std::string catalogue_text(std::initializer_list<int> brands, const std::string& prefix = "Marque ");

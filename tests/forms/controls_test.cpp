@@ -3,6 +3,8 @@
 // their window texts and pixels.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -199,6 +201,63 @@ TEST_F(Controls, EditCheckBoxAndTrackBarReportChanges) {
   EXPECT_EQ(form.status.text(0), "Pr\xeat");
 }
 
+TEST_F(Controls, ATrackBarReportsTheUsersMovesAndOnlyTheSetPositionsItIsToldOf) {
+  int changes = 0;
+  form.track.on_change = [&] { ++changes; };
+  form.track.set_position(8);
+  EXPECT_EQ(form.track.position(), 8);
+  EXPECT_EQ(changes, 0);
+  form.track.set_position(9, true);
+  EXPECT_EQ(changes, 1);
+  // A second listener hears the user's moves too.
+  int heard = 0;
+  auto preview = form.track.on_change.add([&] { ++heard; });
+  SetFocus(form.track.handle());
+  harness::press_key(form.track.handle(), VK_LEFT);
+  ASSERT_TRUE(harness::pump_until([&] { return heard >= 1; }, 2s));
+  EXPECT_EQ(form.track.position(), 8);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Controls, ATrackBarsPageStepAndTicksFollowItsOptions) {
+  forms::TrackBar density;
+  forms::TrackBarOptions o;
+  o.bounds = {320, 420, 136, 36};
+  o.name = "TrackBar2";
+  o.max = 100;
+  o.position = 25;
+  o.frequency = 0;
+  o.page_size = 4;
+  ASSERT_TRUE(density.create(form, o));
+  EXPECT_EQ(SendMessageA(density.handle(), TBM_GETPAGESIZE, 0, 0), 4);
+  EXPECT_TRUE(GetWindowLongPtrA(density.handle(), GWL_STYLE) & TBS_NOTICKS);
+  SetFocus(density.handle());
+  harness::press_key(density.handle(), VK_NEXT);
+  ASSERT_TRUE(harness::pump_until([&] { return density.position() != 25; }, 2s));
+  EXPECT_EQ(density.position(), 29);
+}
+
+TEST_F(Controls, AStatusBarWithOneSimplePanelShowsItsText) {
+  forms::StatusBar simple;
+  forms::StatusBarOptions o;
+  o.name = "StatusBar2";
+  o.caption = " -> Remplissez la pupille";
+  o.simple = true;
+  o.font = {"Tahoma", 16, true};
+  ASSERT_TRUE(simple.create(form, o));
+  EXPECT_TRUE(simple.simple());
+  EXPECT_TRUE(SendMessageA(simple.handle(), SB_ISSIMPLE, 0, 0));
+  EXPECT_EQ(simple.text(0), " -> Remplissez la pupille");
+  EXPECT_EQ(harness::window_text(simple.handle()), " -> Remplissez la pupille");
+  simple.set_text(0, "Zoom");
+  EXPECT_EQ(simple.text(0), "Zoom");
+  EXPECT_EQ(harness::window_text(simple.handle()), "Zoom");
+  // Along the bottom of the form.
+  const forms::Rect at = simple.bounds();
+  EXPECT_EQ(at.bottom(), 600);
+  EXPECT_EQ(at.width, 800);
+}
+
 TEST_F(Controls, ATimerTicksOnTheFormsThreadUntilDisabled) {
   int ticks = 0;
   form.timer.on_timer = [&] {
@@ -229,9 +288,9 @@ TEST_F(Controls, PicturesAndBackgroundsReachTheScreen) {
   ASSERT_TRUE(shot);
   // Rows of the capture count from the bottom.
   auto at = [&](int x, int y) { return shot->get(x, shot->height() - 1 - y); };
-  EXPECT_EQ(at(100, 100), (dib::Bgr{0, 160, 0}));   // the image's picture
-  EXPECT_EQ(at(3, 3), (dib::Bgr{191, 128, 128}));   // the form's background
-  EXPECT_EQ(at(350, 50), (dib::Bgr{255, 0, 0}));    // the paint box
+  EXPECT_EQ(at(100, 100), (dib::Bgr{0, 160, 0}));      // the image's picture
+  EXPECT_EQ(at(3, 3), (dib::Bgr{191, 128, 128}));      // the form's background
+  EXPECT_EQ(at(350, 50), (dib::Bgr{255, 0, 0}));       // the paint box
   EXPECT_EQ(at(330, 330), (dib::Bgr{255, 255, 255}));  // the panel's colour
   EXPECT_EQ(at(20, 560), (dib::Bgr{192, 192, 192}));   // the label's colour
   // BAnnuler's 24 x 24 glyph is centred at (735, 529): its square shows,

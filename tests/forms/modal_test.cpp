@@ -1,6 +1,6 @@
-// The modal loop: the owner is disabled while the form is up and active
-// again afterwards, the result comes back, a WM_QUIT that arrives meanwhile
-// is passed on, and the window is gone when show_modal() returns.
+// The modal loop: the owner and the thread's other windows are disabled
+// while the form is up and enabled again afterwards, the owner active, the result comes back, a WM_QUIT that arrives
+// meanwhile is passed on, and the window is gone when show_modal() returns.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tests/forms/probe_form.h"
+#include "tests/winharness/checks.h"
 #include "tests/winharness/desktop.h"
 #include "tests/winharness/message_boxes.h"
 
@@ -89,13 +90,90 @@ TEST_F(Modal, CloseQueryCanKeepTheFormOpen) {
 TEST_F(Modal, AFormDrivenFromAnotherThreadAsAHostWould) {
   probe::ProbeForm form;
   ASSERT_TRUE(form.build(owner.handle()));
-  HWND button = harness::find_control(form.handle(), "BOk");
-  std::thread driver([button] {
-    Sleep(100);
+  HWND self = form.handle();
+  HWND button = harness::find_control(self, "BOk");
+  std::thread driver([self, button] {
+    // The click counts once the form is up and the owner disabled.
+    harness::wait_until([self] { return IsWindowVisible(self) != FALSE; }, 5s, "the form on screen");
     harness::click(button);
   });
   EXPECT_EQ(form.show_modal(), 7);
   driver.join();
+}
+
+// A host with two windows on the dialog's thread: both are disabled while
+// the form runs, so neither can start the module again; a hidden window
+// and one the host had disabled are left alone.
+TEST(TaskModal, EveryWindowOfTheThreadIsDisabledWhileAModalFormRuns) {
+  struct Host {
+    win::Window window;
+    explicit Host(DWORD style)
+        : window(CreateWindowExA(0, "STATIC", "h\xf4te", WS_POPUP | style, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                                 nullptr)) {}
+    HWND get() const { return window.get(); }
+    bool enabled() const { return IsWindowEnabled(window.get()) != FALSE; }
+  };
+  Host first(WS_VISIBLE), second(WS_VISIBLE), hidden(0), host_disabled(WS_VISIBLE | WS_DISABLED);
+  ASSERT_TRUE(first.get() && second.get() && hidden.get() && host_disabled.get());
+  SetActiveWindow(second.get());
+  SetActiveWindow(first.get());
+
+  probe::ProbeForm form;
+  ASSERT_TRUE(form.build());
+  struct During {
+    bool first = true, second = true, hidden = false, host_disabled = true, form = false;
+  } during;
+  form.on_shown = [&] {
+    during = {first.enabled(), second.enabled(), hidden.enabled(), host_disabled.enabled(),
+              IsWindowEnabled(form.handle()) != FALSE};
+    form.close(4);
+  };
+  EXPECT_EQ(form.show_modal(), 4);
+  EXPECT_FALSE(during.first);
+  EXPECT_FALSE(during.second);
+  EXPECT_TRUE(during.hidden);
+  EXPECT_FALSE(during.host_disabled);
+  EXPECT_TRUE(during.form);
+  // Exactly those it disabled come back, and the active one is active again.
+  EXPECT_TRUE(first.enabled());
+  EXPECT_TRUE(second.enabled());
+  EXPECT_TRUE(hidden.enabled());
+  EXPECT_FALSE(host_disabled.enabled());
+  EXPECT_EQ(GetActiveWindow(), first.get());
+}
+
+TEST(TaskModal, NestedModalFormsGiveBackTheirWindowsInTurn) {
+  probe::ProbeForm outer;
+  ASSERT_TRUE(outer.build());
+  bool outer_enabled_during_inner = true, outer_enabled_after_inner = false;
+  outer.on_shown = [&] {
+    probe::ProbeForm inner;
+    ASSERT_TRUE(inner.build());
+    inner.on_shown = [&] {
+      outer_enabled_during_inner = IsWindowEnabled(outer.handle()) != FALSE;
+      inner.close(1);
+    };
+    inner.show_modal();
+    outer_enabled_after_inner = IsWindowEnabled(outer.handle()) != FALSE;
+    outer.close(2);
+  };
+  EXPECT_EQ(outer.show_modal(), 2);
+  EXPECT_FALSE(outer_enabled_during_inner);
+  EXPECT_TRUE(outer_enabled_after_inner);
+}
+
+TEST(OwnedForm, AFormWithAParentStaysAboveIt) {
+  forms::Form parent;
+  forms::FormOptions p;
+  p.bounds = {0, 0, 300, 200};
+  ASSERT_TRUE(parent.create(p));
+  forms::Form owned;
+  forms::FormOptions o;
+  o.bounds = {50, 50, 100, 80};
+  o.parent = &parent;
+  ASSERT_TRUE(owned.create(o));
+  EXPECT_EQ(GetWindow(owned.handle(), GW_OWNER), parent.handle());
+  EXPECT_FALSE(GetWindowLongPtrA(owned.handle(), GWL_STYLE) & WS_CHILD);
 }
 
 TEST(ModelessForm, AMainFormEndsTheMessageLoop) {

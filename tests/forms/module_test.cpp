@@ -8,28 +8,29 @@
 #include <atomic>
 #include <thread>
 
+#include "tests/winharness/checks.h"
 #include "tests/winharness/desktop.h"
 #include "tests/winharness/library_under_test.h"
 #include "tests/winharness/message_boxes.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using ShowFn = int(__stdcall*)(HWND);
 using QueryFn = int(__stdcall*)();
 
 // Clicks the DLL form's BOk from another thread once it is on screen.
 void click_ok_when_shown() {
-  for (int i = 0; i < 500; ++i) {
-    for (HWND w : harness::top_level_windows(GetCurrentProcessId())) {
-      if (harness::control_name(w) == "ProbeForm") {
-        if (HWND ok = harness::find_control(w, "BOk")) {
-          harness::click(ok);
-          return;
+  HWND ok = nullptr;
+  harness::wait_until(
+      [&] {
+        for (HWND w : harness::top_level_windows(GetCurrentProcessId())) {
+          if (harness::control_name(w) == "ProbeForm") ok = harness::find_control(w, "BOk");
         }
-      }
-    }
-    Sleep(10);
-  }
+        return ok != nullptr;
+      },
+      5s, "the DLL's form");
+  if (ok) harness::click(ok);
 }
 
 TEST(FormsInADll, LoadUseFreeAndLoadAgain) {

@@ -3,26 +3,25 @@
 #include "common/forms/win/form.h"
 
 namespace forms {
-namespace {
-
-Form* form_of(HWND w) {
-  HWND root = GetAncestor(w, GA_ROOT);
-  return dynamic_cast<Form*>(Window::from_handle(root));
-}
-
-}  // namespace
 
 bool Button::create(Window& parent, ButtonOptions o) {
   take_face(o);
   modal_result_ = o.modal_result;
-  return create_window(child_params(parent, o, WS_TABSTOP));
+  if (!create_window(child_params(parent, o, WS_TABSTOP)) || !start_repeat_support()) return false;
+  if (o.is_default || o.cancel) {
+    if (Form* form = form_of(parent.handle())) {
+      if (o.is_default) form->set_default_button(this);
+      if (o.cancel) form->set_cancel_button(this);
+    }
+  }
+  return true;
 }
 
 void Button::click() {
   if (!handle() || !enabled()) return;
   const int result = modal_result_;
   HWND self = handle();
-  if (on_click) on_click();
+  on_click.fire(ClickEvent{});
   if (result != 0 && IsWindow(self)) {
     if (Form* form = form_of(self)) form->close(result);
   }
@@ -37,11 +36,15 @@ void Button::refresh_look() {
 void Button::mouse_pressed(const MouseEvent& e) {
   if (e.button == MouseButton::Left) SetFocus(handle());
   refresh_look();
+  repeat_pressed();
 }
 
 void Button::mouse_moved(const MouseEvent&) { refresh_look(); }
 
-void Button::mouse_released(const MouseEvent&) { refresh_look(); }
+void Button::mouse_released(const MouseEvent&) {
+  repeat_released();
+  refresh_look();
+}
 
 bool Button::handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   switch (msg) {
@@ -60,8 +63,6 @@ bool Button::handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   }
 }
 
-void Button::paint(const PaintEvent& e) {
-  paint_face(e.dc, FaceStyle::Raised, pressed_look(), GetFocus() == handle());
-}
+void Button::paint(const PaintEvent& e) { paint_face(e.dc, FaceStyle::Raised, pressed_look(), GetFocus() == handle()); }
 
 }  // namespace forms

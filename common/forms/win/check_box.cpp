@@ -12,9 +12,7 @@ bool CheckBox::create(Window& parent, const CheckBoxOptions& o) {
   return true;
 }
 
-bool CheckBox::checked() const {
-  return handle() && SendMessageA(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
+bool CheckBox::checked() const { return handle() && SendMessageA(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void CheckBox::set_checked(bool on) {
   if (handle()) SendMessageA(handle(), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -22,7 +20,7 @@ void CheckBox::set_checked(bool on) {
 
 bool CheckBox::notify(UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
   if (msg == WM_COMMAND && HIWORD(wp) == BN_CLICKED) {
-    if (on_click) on_click();
+    on_click.fire(ClickEvent{});
     result = 0;
     return true;
   }

@@ -4,8 +4,8 @@ namespace forms {
 
 bool Edit::create(Window& parent, const EditOptions& o) {
   font_ = make_font(o.font);
-  WindowParams params = child_params(parent, o, WS_TABSTOP | ES_AUTOHSCROLL | (o.read_only ? ES_READONLY : 0) |
-                                              (o.digits_only ? ES_NUMBER : 0));
+  WindowParams params = child_params(
+      parent, o, WS_TABSTOP | ES_AUTOHSCROLL | (o.read_only ? ES_READONLY : 0) | (o.digits_only ? ES_NUMBER : 0));
   params.ex_style = WS_EX_CLIENTEDGE;
   params.native_class = "EDIT";
   if (!create_window(params)) return false;
@@ -16,7 +16,7 @@ bool Edit::create(Window& parent, const EditOptions& o) {
 
 bool Edit::notify(UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
   if (msg == WM_COMMAND && HIWORD(wp) == EN_CHANGE) {
-    if (on_change) on_change();
+    on_change.fire(ChangeEvent{});
     result = 0;
     return true;
   }

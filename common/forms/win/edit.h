@@ -22,7 +22,7 @@ class Edit : public Window {
   std::string text() const { return caption(); }
   void set_text(const std::string& text) { set_caption(text); }
 
-  std::function<void()> on_change;
+  Event<ChangeEvent> on_change;
 
  protected:
   bool notify(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;

@@ -5,11 +5,30 @@ namespace forms {
 void GlyphButton::take_face(GlyphButtonOptions& o) {
   glyph_ = std::move(o.glyph);
   font_ = make_font(o.font);
+  repeat_ms_ = o.repeat_interval_ms;
+}
+
+bool GlyphButton::start_repeat_support() {
+  if (repeat_ms_ == 0) return true;
+  if (!repeat_.create(*this, {repeat_ms_, false})) return false;
+  repeat_.on_timer = [this] { on_click.fire(ClickEvent{}); };
+  return true;
 }
 
 void GlyphButton::set_glyph(win::Bitmap glyph) {
   glyph_ = std::move(glyph);
   invalidate();
+}
+
+void GlyphButton::repeat_pressed() {
+  if (repeat_ms_ > 0) repeat_.set_enabled(true);
+}
+
+void GlyphButton::repeat_released() { repeat_.set_enabled(false); }
+
+void GlyphButton::capture_lost() {
+  repeat_.set_enabled(false);
+  Window::capture_lost();
 }
 
 bool GlyphButton::handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
@@ -18,6 +37,7 @@ bool GlyphButton::handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result
       result = 1;
       return true;
     case WM_ENABLE:
+      if (!wp) repeat_.set_enabled(false);
       invalidate();
       return false;
     default:

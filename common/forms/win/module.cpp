@@ -60,6 +60,11 @@ std::string class_name(WindowClass kind) {
   return module_unique_name(kind == WindowClass::Form ? "FsForm." : "FsControl.");
 }
 
+const char* object_property() {
+  static const std::string name = module_unique_name("FsObject.");
+  return name.c_str();
+}
+
 bool acquire_classes(WNDPROC procedure) {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (g_uses == 0) {

@@ -28,6 +28,11 @@ enum class WindowClass { Form, Control };
 
 std::string class_name(WindowClass kind);
 
+// The window property that holds a window's object; its name is unique to
+// this module, so a window of another module's copy of the layer is never
+// taken for one of ours.
+const char* object_property();
+
 // Every window object holds one use while it lives; the first use registers
 // the classes (and initialises the common controls), the last one
 // unregisters them. acquire_classes() is false when registration failed.

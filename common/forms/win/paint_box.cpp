@@ -4,8 +4,4 @@ namespace forms {
 
 bool PaintBox::create(Window& parent, const PaintBoxOptions& o) { return create_window(child_params(parent, o)); }
 
-void PaintBox::paint(const PaintEvent& e) {
-  if (on_paint) on_paint(e);
-}
-
 }  // namespace forms

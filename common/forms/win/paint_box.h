@@ -1,5 +1,5 @@
-// A paint box: an area that its form paints itself, in on_paint and, for
-// marks that follow the pointer, directly on its surface (surface()).
+// A paint box: an area that its form paints itself, in on_paint (for marks
+// that follow the pointer, buffered: see overlay.h).
 #pragma once
 
 #include "common/forms/win/window.h"
@@ -15,11 +15,6 @@ class PaintBox : public Window {
   // The window's own DC, for drawing outside on_paint; what is drawn stays
   // until the next repaint.
   win::WindowDc surface() const { return win::WindowDc(handle()); }
-
-  std::function<void(const PaintEvent&)> on_paint;
-
- protected:
-  void paint(const PaintEvent& e) override;
 };
 
 }  // namespace forms

@@ -2,7 +2,7 @@
 
 #include "common/bmp_format.h"
 #include "common/file_io.h"
-#include "imagefilters/dibcore/dib_convert_win.h"
+#include "common/win/bitmap_dib.h"
 
 namespace forms {
 
@@ -11,7 +11,7 @@ win::Bitmap load_bmp_file(const std::string& path) {
   if (!file) return win::Bitmap();
   auto image = bmp::read(*file);
   if (!image) return win::Bitmap();
-  return win::Bitmap(dibcore::dibEnBitmap(*image));
+  return win::make_bitmap(*image);
 }
 
 }  // namespace forms

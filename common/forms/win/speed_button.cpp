@@ -7,15 +7,7 @@ bool SpeedButton::create(Window& parent, SpeedButtonOptions o) {
   group_index_ = o.group_index;
   down_ = o.down && o.group_index != 0;
   allow_all_up_ = o.allow_all_up;
-  if (!create_window(child_params(parent, o))) return false;
-  repeat_ms_ = o.repeat_interval_ms;
-  if (repeat_ms_ > 0) {
-    if (!repeat_.create(*this, {o.repeat_interval_ms, false})) return false;
-    repeat_.on_timer = [this] {
-      if (pressed_look() && on_click) on_click();
-    };
-  }
-  return true;
+  return create_window(child_params(parent, o)) && start_repeat_support();
 }
 
 void SpeedButton::set_down(bool down) {
@@ -46,30 +38,19 @@ void SpeedButton::click() {
       invalidate();
     }
   }
-  if (on_click) on_click();
+  on_click.fire(ClickEvent{});
 }
 
-void SpeedButton::mouse_pressed(const MouseEvent& e) {
+void SpeedButton::mouse_pressed(const MouseEvent&) {
   invalidate();
-  repeating_ = false;
-  if (e.button == MouseButton::Left && repeat_ms_ > 0 && on_click) {
-    repeating_ = true;
-    on_click();
-    repeat_.set_enabled(true);
-  }
+  repeat_pressed();
 }
 
 void SpeedButton::mouse_moved(const MouseEvent&) { invalidate(); }
 
 void SpeedButton::mouse_released(const MouseEvent&) {
-  repeat_.set_enabled(false);
+  repeat_released();
   invalidate();
-}
-
-void SpeedButton::clicked() {
-  // A repeating button has already clicked while it was held.
-  if (repeating_) return;
-  click();
 }
 
 void SpeedButton::paint(const PaintEvent& e) { paint_face(e.dc, FaceStyle::Flat, down_ || pressed_look(), false); }

@@ -1,11 +1,10 @@
 // A flat button with a glyph that never takes the focus (the VCL's speed
 // button). With a group index it latches down, and the other buttons of the
-// same group and parent come up; with a repeat interval, holding it down
-// clicks at once and then again every interval until it is released.
+// same group and parent come up; with a repeat interval it clicks while
+// held (see glyph_button.h).
 #pragma once
 
 #include "common/forms/win/glyph_button.h"
-#include "common/forms/win/timer.h"
 
 namespace forms {
 
@@ -13,7 +12,6 @@ struct SpeedButtonOptions : GlyphButtonOptions {
   int group_index = 0;  // 0: not latching
   bool down = false;
   bool allow_all_up = false;
-  unsigned repeat_interval_ms = 0;  // 0: no repeat
 };
 
 class SpeedButton : public GlyphButton {
@@ -29,7 +27,7 @@ class SpeedButton : public GlyphButton {
   void mouse_pressed(const MouseEvent& e) override;
   void mouse_moved(const MouseEvent& e) override;
   void mouse_released(const MouseEvent& e) override;
-  void clicked() override;
+  void clicked() override { click(); }
 
  private:
   void release_group_siblings();
@@ -37,9 +35,6 @@ class SpeedButton : public GlyphButton {
   int group_index_ = 0;
   bool down_ = false;
   bool allow_all_up_ = false;
-  unsigned repeat_ms_ = 0;
-  Timer repeat_;
-  bool repeating_ = false;
 };
 
 }  // namespace forms

@@ -6,18 +6,17 @@
 
 namespace forms {
 
-Timer::~Timer() {
-  stop();
-  if (owner_) {
-    auto& list = owner_->timers_;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-  }
-}
+Timer::~Timer() { stop(); }
 
 bool Timer::create(Window& owner, const TimerOptions& options) {
   if (owner_ || !owner.handle()) return false;
   owner_ = &owner;
-  owner.timers_.push_back(this);
+  ticks_ = owner.on_timer_message.add([this](TimerMessage& m) {
+    if (m.id != id()) return;
+    m.handled = true;
+    if (enabled_ && on_timer) on_timer();
+  });
+  owner_destroyed_ = owner.on_destroy.add([this] { owner_gone(); });
   interval_ms_ = std::max(1u, options.interval_ms);
   if (options.enabled) {
     enabled_ = true;
@@ -42,20 +41,17 @@ void Timer::set_interval(unsigned ms) {
 }
 
 bool Timer::start() {
-  return owner_ && owner_->handle() &&
-         SetTimer(owner_->handle(), reinterpret_cast<UINT_PTR>(this), interval_ms_, nullptr) != 0;
+  return owner_ && owner_->handle() && SetTimer(owner_->handle(), id(), interval_ms_, nullptr) != 0;
 }
 
 void Timer::stop() {
-  if (owner_ && owner_->handle()) KillTimer(owner_->handle(), reinterpret_cast<UINT_PTR>(this));
-}
-
-void Timer::fire() {
-  if (enabled_ && on_timer) on_timer();
+  if (owner_ && owner_->handle()) KillTimer(owner_->handle(), id());
 }
 
 void Timer::owner_gone() {
   stop();
+  ticks_.disconnect();
+  owner_destroyed_.disconnect();
   owner_ = nullptr;
   enabled_ = false;
 }

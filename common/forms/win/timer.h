@@ -1,11 +1,14 @@
 // A timer that calls on_timer on the thread of the window it belongs to,
-// every interval while enabled. It is not a window: its WM_TIMER messages go
-// to the owner's window, which passes them on.
+// every interval while enabled. It is not a window: its WM_TIMER messages
+// go to the owner's window, whose on_timer_message event it listens to for
+// its own id; when the owner's window goes first, the timer stops.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
+
+#include "common/forms/event.h"
 
 namespace forms {
 
@@ -36,13 +39,14 @@ class Timer {
   std::function<void()> on_timer;
 
  private:
-  friend class Window;
-  void fire();
-  void owner_gone();
+  UINT_PTR id() const { return reinterpret_cast<UINT_PTR>(this); }
   bool start();
   void stop();
+  void owner_gone();
 
   Window* owner_ = nullptr;
+  Connection ticks_;
+  Connection owner_destroyed_;
   unsigned interval_ms_ = 1000;
   bool enabled_ = false;
 };

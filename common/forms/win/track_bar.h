@@ -1,5 +1,6 @@
 // A horizontal track bar (the system's trackbar); on_change follows each
-// move of its thumb by the user.
+// move of its thumb by the user (mouse or keys), never a position set by
+// the program unless it asks for it.
 #pragma once
 
 #include "common/forms/win/window.h"
@@ -10,17 +11,19 @@ struct TrackBarOptions : ControlOptions {
   int min = 0;
   int max = 10;
   int position = 0;
-  int frequency = 1;  // one tick every `frequency` positions
+  int frequency = 1;  // one tick every `frequency` positions; 0: no ticks
+  int page_size = 0;  // positions per Page Up/Down or click beside the thumb; 0: the system's
 };
 
 class TrackBar : public Window {
  public:
   bool create(Window& parent, const TrackBarOptions& options);
   int position() const;
-  void set_position(int position);
+  // notify: on_change follows, as after a move by the user.
+  void set_position(int position, bool notify = false);
   void set_range(int min, int max);
 
-  std::function<void()> on_change;
+  Event<ChangeEvent> on_change;
 
  protected:
   bool notify(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;

@@ -9,23 +9,28 @@
 // are subclassed instead). A child's WM_COMMAND, WM_HSCROLL or WM_NOTIFY
 // goes to the child object first. An exception thrown by a handler stops at
 // the window procedure and is shown in an error box.
+//
+// The jobs of the window are split by file: window.cpp (life and
+// properties), window_routing.cpp (procedures, dispatch, notifications),
+// window_mouse.cpp (capture and press tracking), window_paint.cpp
+// (erasing, painting, buffering), window_cursor.cpp; brush_cache.h and
+// name_property.h hold the cached background brush and the "Name" atom.
 #pragma once
 
 #include <windows.h>
 
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/forms/geometry.h"
 #include "common/forms/press_tracker.h"
+#include "common/forms/win/brush_cache.h"
 #include "common/forms/win/events.h"
+#include "common/forms/win/name_property.h"
 #include "common/win/handles.h"
 
 namespace forms {
-
-class Timer;
 
 // What every control's options hold.
 struct ControlOptions {
@@ -72,15 +77,44 @@ class Window {
   // A brush of that colour, kept by the window (for native controls).
   HBRUSH background_brush();
 
+  // Painting through a memory picture: the window's own painting and its
+  // on_paint listeners are composed off the screen and reach it in one
+  // blit, so marks drawn by listeners never flicker and are never lost.
+  void set_buffered(bool on) { buffered_ = on; }
+  bool buffered() const { return buffered_; }
+
+  // Keyboard navigation: whether Tab stops here (WS_TABSTOP), the order of
+  // creation (the Tab order among siblings), and the keys the control
+  // handles itself, which the form's dialog keys then leave to it.
+  bool is_tab_stop() const;
+  std::uint64_t creation_order() const { return creation_order_; }
+  virtual bool wants_key(UINT key) const { return false; }
+
   // The object of a window of this layer in this module; null otherwise.
   static Window* from_handle(HWND window);
 
-  // Handlers, set by the form that holds the control.
-  std::function<void(const MouseEvent&)> on_mouse_down;
-  std::function<void(const MouseEvent&)> on_mouse_move;
-  std::function<void(const MouseEvent&)> on_mouse_up;
-  std::function<void()> on_click;  // press and release over the window
-  std::function<void(const KeyEvent&)> on_key_down;
+  // Events, shared by the form that holds the control and its helpers.
+  // Mouse positions are in this window's client pixels.
+  Event<MouseEvent> on_mouse_down;
+  Event<MouseEvent> on_mouse_move;
+  Event<MouseEvent> on_mouse_up;
+  Event<MouseEvent> on_double_click;  // after on_mouse_down of the second press
+  Event<ClickEvent> on_click;         // press and release over the window
+  Event<KeyEvent> on_key_down;        // handled: the control does not see the key
+  Event<CharEvent> on_char;           // handled: the control does not see the character
+  Event<FocusEvent> on_focus_in;
+  Event<FocusEvent> on_focus_out;
+  Event<SizeEvent> on_size;
+  // After the window's own painting, on the same surface (the memory
+  // picture when buffered).
+  Event<PaintEvent> on_paint;
+  // Last of all, over what the window and on_paint painted: the marks of
+  // an overlay (overlay.h).
+  Event<PaintEvent> on_overlay;
+  // WM_TIMER of the window; the layer's timers listen for their own ids.
+  Event<TimerMessage> on_timer_message;
+  // The window goes (its handle still valid): owned helpers let go of it.
+  Event<DestroyEvent> on_destroy;
 
  protected:
   Window() = default;
@@ -95,6 +129,9 @@ class Window {
     // Null for the layer's own classes; a system class ("EDIT", ...) is
     // subclassed.
     const char* native_class = nullptr;
+    // What a system class takes in lpCreateParams (the MDI client's
+    // CLIENTCREATESTRUCT); the layer's own classes get the object.
+    void* native_create_param = nullptr;
     bool form = false;  // the form class rather than the control class
   };
   // Creates the window, names it and places it above its siblings; false
@@ -104,6 +141,14 @@ class Window {
   static WindowParams child_params(const Window& parent, const ControlOptions& o, DWORD style = 0);
   // Detaches the object and destroys the window (from outside any handler).
   void destroy_window();
+  // Detaches the object from its window and returns the window, for a
+  // subclass that destroys it its own way (an MDI child); null for none.
+  HWND detach_window();
+
+  // What a message gets when nobody handled it: DefWindowProcA for the
+  // layer's classes, the system class's own procedure for native controls;
+  // MDI frames and children put theirs in.
+  virtual LRESULT default_procedure(UINT msg, WPARAM wp, LPARAM lp);
 
   // Messages of the layer's own classes: return true when handled, with the
   // result in `result`.
@@ -120,7 +165,10 @@ class Window {
   virtual void mouse_pressed(const MouseEvent& e) {}
   virtual void mouse_moved(const MouseEvent& e) {}
   virtual void mouse_released(const MouseEvent& e) {}
-  // A left-button press and release over the window; calls on_click.
+  // The mouse capture went to another window (or was cancelled by the
+  // system, WM_CANCELMODE) while a button was held: the press is dropped.
+  virtual void capture_lost();
+  // A left-button press and release over the window; fires on_click.
   virtual void clicked();
   // Whether a left-button press is held with the pointer over the window.
   bool pressed_look() const { return press_.looks_down(); }
@@ -131,30 +179,40 @@ class Window {
   HCURSOR cursor() const { return cursor_; }
 
  private:
-  friend class Timer;
+  // window_routing.cpp
   static LRESULT CALLBACK procedure(HWND w, UINT msg, WPARAM wp, LPARAM lp);
   static LRESULT CALLBACK subclass_procedure(HWND w, UINT msg, WPARAM wp, LPARAM lp);
   // Runs dispatch(); an exception stops here, is shown, and the message gets
-  // the system's own handling (native: the control's original procedure).
+  // the system's own handling.
   static LRESULT guarded_dispatch(Window* self, HWND w, UINT msg, WPARAM wp, LPARAM lp, WNDPROC native);
   LRESULT dispatch(UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT call_default(UINT msg, WPARAM wp, LPARAM lp);
+  bool fire_input_event(UINT msg, WPARAM wp, LPARAM lp);
   bool route_to_child(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+  // window_mouse.cpp
   bool handle_mouse(UINT msg, WPARAM wp, LPARAM lp);
+  // WM_CAPTURECHANGED and WM_CANCELMODE: drops a held press; the message
+  // then goes on to its usual handling.
+  void track_capture(UINT msg, LPARAM lp);
+  // window_paint.cpp
+  bool handle_paint_message(UINT msg, WPARAM wp, LRESULT& result);
+  void paint_buffered(HDC target, const Rect& dirty);
+  void paint_layers(HDC dc, const Rect& dirty);
+  // window_cursor.cpp
+  bool handle_set_cursor(WPARAM wp, LPARAM lp, LRESULT& result);
+  // window.cpp
   void attach(HWND w);
   void detach();
-  void on_timer_message(UINT_PTR id);
 
   HWND hwnd_ = nullptr;
   WNDPROC native_proc_ = nullptr;
-  ATOM name_atom_ = 0;
+  NameProperty name_property_;
   std::string name_;
   bool holds_classes_ = false;
+  bool buffered_ = false;
+  std::uint64_t creation_order_ = 0;
   HCURSOR cursor_ = nullptr;
   PressTracker press_;
-  win::Brush background_brush_;
-  COLORREF brush_colour_ = CLR_INVALID;
-  std::vector<Timer*> timers_;
+  BrushCache background_brush_;
 };
 
 }  // namespace forms
