@@ -22,4 +22,8 @@ void CatalogueController::ShowBrandCaptions() {
   }
 }
 
+void CatalogueController::ShowLensPage(int) {
+  // The thumbnail pages come with the browser's clicks.
+}
+
 }  // namespace rudevi

@@ -33,6 +33,11 @@ class CatalogueController {
   // BZuveva disabled; each speed button without glyph, captioned with the
   // brand name of its tag.
   void ShowBrandCaptions();
+  // The thumbnails of shape `shape`'s current page, search hits framed in
+  // red while the search's highlightHits is set; a number that names no
+  // shape hides and disables the four thumbnails. The search calls it after
+  // each search.
+  void ShowLensPage(int shape);
 
   // The catalogue file; null before open_catalogue().
   const ini::File* catalogue_file() const { return file_ ? &*file_ : nullptr; }

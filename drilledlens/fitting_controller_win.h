@@ -38,6 +38,12 @@ class FittingController {
   // adjustment back to 0.
   void finish_start_up();
 
+  // What the dialogs opened from the main form are given copies of: the
+  // picture ImagePrincipale shows now (face, lens pair, limits overlay) and
+  // the clean face (ImageTempVisage). Borrowed; null when there is none.
+  HBITMAP composite_picture() const { return form_.image_principale.picture(); }
+  HBITMAP clean_face() const { return form_.image_temp_visage.picture(); }
+
  private:
   MainForm& form_;
   Module& module_;

@@ -13,12 +13,14 @@ void ModuleCursors::load() {
 
 bool Module::create_early_forms() {
   if (!visu_.create_controls()) return false;
+  comparison_ = make_comparison_form(*this);
   exit_.load_glyphs();
   return true;
 }
 
 void Module::delete_early_forms() {
   exit_.release();
+  comparison_.reset();
   visu_.destroy();
 }
 

@@ -12,7 +12,10 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "drilledlens/diagnostics_form_win.h"
+#include "drilledlens/dialog_seams_win.h"
 #include "drilledlens/exit_form_win.h"
 #include "drilledlens/module_libraries_win.h"
 #include "drilledlens/module_state.h"
@@ -58,12 +61,15 @@ class Module {
   void fill_diagnostics();
   // Label5 of the panel: the name of the fitted lens.
   void set_diagnostics_lens_name(std::string_view name) { visu_.set_lens_name(name); }
+  // The comparison form made at loading; null when it could not be made.
+  ComparisonForm* comparison() { return comparison_.get(); }
 
  private:
   ModuleState state_;
   ModuleLibraries libraries_;
   ModuleCursors cursors_;
   DiagnosticsForm visu_;
+  std::unique_ptr<ComparisonForm> comparison_;
   ExitForm exit_;
 };
 
