@@ -1,6 +1,7 @@
 #include "drilledlens/limits_dialog_win.h"
 
 #include "common/forms/win/picture_file.h"
+#include "common/forms/win/task_modal.h"
 #include "common/win/message_box.h"
 #include "drilledlens/keypad_form_win.h"
 #include "drilledlens/limits_preview.h"
@@ -11,6 +12,16 @@
 
 namespace rudevi {
 namespace {
+
+// A message box as the application shows it: no owner, every window of the
+// thread disabled meanwhile, the active one active again afterwards.
+void application_message_box(const char* text, const char* caption) {
+  const HWND active = GetActiveWindow();
+  forms::TaskModalDisabling disabled(nullptr, nullptr);
+  MessageBoxA(nullptr, text, caption, MB_OK);
+  disabled.restore();
+  if (active && IsWindow(active)) SetActiveWindow(active);
+}
 
 void set_zone(forms::SeeThrough& zone, const std::optional<bool>& enabled) {
   if (enabled) zone.set_enabled_after_press(*enabled);
@@ -153,7 +164,7 @@ void LimitsDialogWin::DiamTechClick() {
         close_without_leaving();
         return;
       case BornadexAnswer::Empty:
-        MessageBoxA(nullptr, kSelectProgressiveLens, kSelectProgressiveCaption, MB_OK | MB_TASKMODAL);
+        application_message_box(kSelectProgressiveLens, kSelectProgressiveCaption);
         continue;
       case BornadexAnswer::Abandon:
         return;

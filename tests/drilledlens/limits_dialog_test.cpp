@@ -82,9 +82,10 @@ class LimitsDialog : public ::testing::Test {
     args.spacing = 30;
     args.mmPerPixel = 0.25f;
     args.madeToMeasureMm = {1, 20, 3, 16, 50};
-    // Over the decoration: the moves the system makes up when the dialog
-    // appears under the pointer then reach no handler.
-    SetCursorPos(790, 300);
+    // Under Wine the pointer's moves by an earlier test can come back late
+    // from the display and put it back where that test's dialog put it:
+    // they are taken here, before this test's dialog moves it.
+    harness::pump_for(300ms);
   }
 
   // A fresh loading of the module with the call's arguments.
@@ -154,7 +155,9 @@ class LimitsDialog : public ::testing::Test {
     dialog_thread.call([&] { EXPECT_TRUE(harness::save_screenshot(dialog, name)); });
   }
 
-  // Waits until the pointer has been put at (x, y) of the dialog.
+  // Waits until the pointer is at (x, y) of the dialog. Under Wine the
+  // position can read for a moment as an older one that the display
+  // reports late, until the system asks the display again.
   bool pointer_at(HWND dialog, POINT expected) {
     return harness::pump_until([&] { return pointer_on(dialog) == expected; }, 2s);
   }
@@ -294,6 +297,7 @@ TEST_F(LimitsDialog, TemporalAndNasalWidthsTypedOnTheKeypadsArePlacedAroundTheRe
       // The first opening sets the temporal placement but does not arm it.
       pointer.click(r.releaseX, 250);
       EXPECT_EQ(record().limits.temporalRightX, 0);
+      pointer.park();
       click_control(dialog, "TempNasal");
       const auto temporal = type_on_keypad(r.temporal);
       const auto nasal = type_on_keypad(r.nasal);
@@ -401,6 +405,7 @@ TEST_F(LimitsDialog, HeightLinesArePlacedAroundTheReleaseAndReleasesOverAZonePla
     pointer.click(50, 300);
     EXPECT_EQ(record().limits.temporalRightX, 0);
     pointer.click(300, 250);
+    pointer.park();
     click_control(dialog, "BHauteur");
     EXPECT_EQ(type_on_keypad("30").title, "Hauteur");
     // Half the temporal width right of the first pupil, half the height
@@ -424,11 +429,13 @@ TEST_F(LimitsDialog, APressOnAZoneTakesItsLinesUpAgainAndALaterReleaseOnThePhoto
   load();
   open([&](HWND dialog, Pointer& pointer) {
     // Not placed yet: the press does nothing.
+    pointer.park();
     pointer.click(300, 50);
     EXPECT_EQ(zones_of(dialog), (Zones{true, true, false}));
-    EXPECT_EQ(pointer_on(dialog), (POINT{790, 300}));  // where the test left it
+    EXPECT_TRUE(pointer_at(dialog, limitstest::kParked)) << pointer_on(dialog);
     place_lines(dialog, pointer);
 
+    pointer.park();
     pointer.press(250, 50);
     // The middle of the temporal lines, at the first pupil's height.
     EXPECT_TRUE(pointer_at(dialog, {300, 240})) << pointer_on(dialog);
@@ -454,6 +461,7 @@ TEST_F(LimitsDialog, APressOnAZoneTakesItsLinesUpAgainAndALaterReleaseOnThePhoto
     pointer.click(350, 60);
     EXPECT_EQ(zones_of(dialog), (Zones{true, true, false}));
 
+    pointer.park();
     pointer.press(50, 300);
     // Between the pupils, at the middle of the height lines.
     EXPECT_TRUE(pointer_at(dialog, {295, 260})) << pointer_on(dialog);
@@ -477,14 +485,18 @@ TEST_F(LimitsDialog, APressOnAZoneTakesItsLinesUpAgainAndALaterReleaseOnThePhoto
 TEST_F(LimitsDialog, CirclesArePlacedOneReleaseEachOnlyInsideThePhoto) {
   load();
   open([&](HWND dialog, Pointer& pointer) {
+    pointer.park();
     click_control(dialog, "Technique");
     EXPECT_EQ(type_on_keypad("20").title, "Diam\xe8tres");
     // The middle of the photo's left half, at the pupil's height.
     EXPECT_TRUE(pointer_at(dialog, {148, 240})) << pointer_on(dialog);
     EXPECT_EQ(zones_of(dialog), (Zones{false, false, false}));
     // Radius 40: a circle at x 40 would touch the edge.
+    pointer.park();
     pointer.click(40, 240);
-    EXPECT_EQ(pointer_on(dialog), (POINT{148, 240}));
+    EXPECT_TRUE(pointer_at(dialog, limitstest::kParked)) << pointer_on(dialog);
+    EXPECT_EQ(record().placement.placementStep, 1);
+    pointer.park();
     pointer.click(41, 240);
     // The mirror place for the other eye.
     EXPECT_TRUE(pointer_at(dialog, {551, 240})) << pointer_on(dialog);
@@ -501,12 +513,14 @@ TEST_F(LimitsDialog, CirclesArePlacedOneReleaseEachOnlyInsideThePhoto) {
 
     // Taken up again: the first release after it only shows the work copy,
     // the next two place the circles.
+    pointer.park();
     pointer.press(300, 300);
     EXPECT_TRUE(pointer_at(dialog, {41, 240})) << pointer_on(dialog);
     pointer.release(300, 300);
     EXPECT_EQ(zones_of(dialog), (Zones{false, false, false}));
     pointer.click(150, 200);
     EXPECT_EQ(record().limits.lens1X, 41);
+    pointer.park();
     pointer.click(150, 200);
     EXPECT_TRUE(pointer_at(dialog, {442, 200})) << pointer_on(dialog);
     pointer.click(450, 210);
@@ -624,6 +638,461 @@ TEST_F(LimitsDialog, AnotherOpeningDrawsTheStoredLinesOnThePhotoAndWaitsForAButt
     EXPECT_EQ(s.at(550, 320), kWhite);
     click_control(dialog, "BExitLimites");
   });
+}
+
+// Where the program was started from, as it records it.
+std::string current_folder() {
+  char folder[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, folder);
+  return folder;
+}
+
+// The empty command line: Wine hands the program its quoted name instead.
+bool empty_command_line(const std::string& recorded, const char* program) {
+  return recorded.empty() || recorded == std::string("\"") + program + "\"";
+}
+
+bool is_black(const dib::PackedDib& p, int x, int y) { return p.get(x, y) == dib::Bgr{0, 0, 0}; }
+
+TEST_F(LimitsDialog, BornadexIsRunAgainAfterEachEmptyAnswerAndItsPicturesArePlacedOneReleaseEach) {
+  load();
+  install("BORNADEX.EXE", "answer \r\nanswer\r\npictures answer 40\r\n");
+  std::chrono::milliseconds three_runs{};
+  open([&](HWND dialog, Pointer& pointer) {
+    pointer.park();
+    const auto start = std::chrono::steady_clock::now();
+    click_control(dialog, "DiamTech");
+    ASSERT_TRUE(harness::pump_until([&] { return runs("bornadex.log").size() == 3; }, 30s));
+    ASSERT_TRUE(dialog_thread.settle());
+    // 40 mm at 0.25: pictures of 160 pixels; the pointer at the middle of
+    // the photo's left half.
+    EXPECT_TRUE(pointer_at(dialog, {148, 240})) << pointer_on(dialog);
+    three_runs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    Record r = record();
+    EXPECT_EQ(r.limits.markRadius, -1.0f);
+    EXPECT_EQ(r.limits.lensPictureSide, 160.0f);
+    EXPECT_EQ(r.placement.placementMode, rudevi::kPlacePictures);
+    EXPECT_EQ(r.placement.placementStep, 1);
+    EXPECT_TRUE(r.placement.placementArmed);
+    EXPECT_EQ(zones_of(dialog), (Zones{false, false, false}));
+    // The photo shows the clean face.
+    Screen s = screen(dialog);
+    EXPECT_EQ(s.at(300, 300), kCleanBgr);
+
+    // Near the bottom-right corner: the square clamped to end at 591, 495,
+    // its corner at 431, 335; the black disc shows white.
+    pointer.move(580, 480);
+    s = screen(dialog);
+    EXPECT_EQ(s.at(511, 415), kWhite);
+    EXPECT_EQ(s.at(433, 337), kCleanBgr);  // the picture's white leaves the photo
+    screenshot(dialog, "rudevi_limits_picture_preview");
+    // The next move puts the square under it back.
+    pointer.move(300, 300);
+    s = screen(dialog);
+    EXPECT_EQ(s.at(511, 415), kCleanBgr);
+    EXPECT_EQ(s.at(300, 300), kWhite);
+
+    pointer.park();
+    pointer.click(200, 240);
+    EXPECT_TRUE(pointer_at(dialog, {376, 160})) << pointer_on(dialog);
+    // The second picture (a ring) moves, the first stays at its place.
+    pointer.move(400, 240);
+    s = screen(dialog);
+    EXPECT_EQ(s.at(200, 240), kWhite);
+    EXPECT_EQ(s.at(400, 240), kCleanBgr);
+    bool ring = false;
+    for (int x = 335; x <= 345; ++x) ring |= s.at(x, 240) == kWhite;
+    EXPECT_TRUE(ring);
+    screenshot(dialog, "rudevi_limits_second_picture_preview");
+    pointer.click(400, 240);
+    EXPECT_EQ(zones_of(dialog), (Zones{true, true, true}));
+    click_control(dialog, "BExitLimites");
+  });
+  EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{kSelectLens, kSelectLens}));
+  // Each run stops neither on the clipboard nor on the dialog.
+  EXPECT_LT(three_runs.count(), 10000);  // a wait deaf to the clipboard takes some 5 s a run
+  const auto& l = limits();
+  EXPECT_EQ(l.lens1X, 120);
+  EXPECT_EQ(l.lens1Y, 160);
+  EXPECT_EQ(l.lens2X, 320);
+  EXPECT_EQ(l.lens2Y, 160);
+  EXPECT_TRUE(l.lensMarksPlaced);
+  EXPECT_FALSE(placement().placementArmed);
+
+  const auto logged = runs("bornadex.log");
+  ASSERT_EQ(logged.size(), 3u);
+  for (const ProgramLog& run : logged) {
+    EXPECT_TRUE(empty_command_line(run.command_line, "BORNADEX.EXE")) << run.command_line;
+    EXPECT_EQ(run.request, "FRANCAIS");
+    EXPECT_EQ(run.folder, current_folder());
+  }
+  // The main form gets the two pictures.
+  ASSERT_TRUE(verresd && verresg);
+  const auto right = harness::read_bitmap(verresd.get());
+  const auto left = harness::read_bitmap(verresg.get());
+  ASSERT_TRUE(right && left);
+  EXPECT_EQ(right->width(), 257);
+  EXPECT_TRUE(is_black(*right, 128, 128));
+  EXPECT_FALSE(is_black(*left, 128, 128));
+  EXPECT_TRUE(is_black(*left, 128 + 97, 128));
+}
+
+TEST_F(LimitsDialog, BornadexGetsTheLanguageNameAndInChainShopModeTheArgumentVR) {
+  struct Row {
+    int chainShop;
+    int language;
+    const char* request;
+    bool vr;
+  };
+  const Row rows[] = {{0, 0, "FRANCAIS", false},
+                      {1, 1, "ANGLAIS", true},
+                      {0, 2, "ALLEMAND", false},
+                      {0, 3, "ITALIEN", false},
+                      {1, 4, "NEERLANDAIS", true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.request);
+    args.chainShopFlag = r.chainShop;
+    args.languageIndex = r.language;
+    load();
+    install("BORNADEX.EXE", "answer annule\r\n");
+    open([&](HWND dialog, Pointer&) {
+      click_control(dialog, "DiamTech");
+      EXPECT_TRUE(harness::pump_until([&] { return runs("bornadex.log").size() == 1; }, 10s));
+      EXPECT_TRUE(dialog_thread.settle());
+      click_control(dialog, "BExitLimites");
+    });
+    const auto logged = runs("bornadex.log");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].request, r.request);
+    if (r.vr) {
+      EXPECT_EQ(logged[0].command_line, "BORNADEX.EXE VR");
+    } else {
+      EXPECT_TRUE(empty_command_line(logged[0].command_line, "BORNADEX.EXE")) << logged[0].command_line;
+    }
+    ASSERT_TRUE(DeleteFileA((workspace.work() + "\\bornadex.log").c_str()));
+  }
+}
+
+TEST_F(LimitsDialog, EachOtherBornadexOutcomeDropsTheEarlierMarks) {
+  struct Row {
+    const char* name;
+    const char* scenario;  // null: no BORNADEX.EXE in the working folder
+    std::vector<RecordedBox> boxes;
+    bool closes;    // by itself, as it stands
+    bool pictures;  // placed next, with this side
+    float side;
+  };
+  const Row rows[] = {
+      {"abandon", "answer annule\r\n", {}, false, false, 0},
+      {"negative side", "pictures answer -3\r\n", {}, false, false, 0},
+      {"broken pictures",
+       "broken-pictures answer 45.5\r\n",
+       {{"Image du verre illisible : ..\\IMAGES\\Verresd.bmp", ""}},
+       false,
+       false,
+       0},
+      {"no answer", "untouched\r\n", {{kNoAnswer, ""}}, true, false, 0},
+      {"not there", nullptr, {}, false, false, 0},
+      {"decimal point", "pictures answer 45.5\r\n", {}, false, true, 182},
+      {"decimal comma", "pictures answer 45,5\r\n", {}, false, true, 180},
+      {"no number", "pictures answer x\r\n", {}, false, true, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    load();
+    for (const char* file :
+         {"work\\BORNADEX.EXE", "work\\bornadex.log", "IMAGES\\Verresd.bmp", "IMAGES\\Verresg.bmp"}) {
+      DeleteFileA(workspace.path(file).c_str());
+    }
+    if (r.scenario) install("BORNADEX.EXE", r.scenario);
+    // Circles placed, the height lines being placed, a crossed pair.
+    auto& l = module->state().technicalLimits;
+    l.markRadius = 40;
+    l.lens1X = 150;
+    l.lens1Y = 240;
+    l.lens2X = 442;
+    l.lens2Y = 240;
+    l.lensMarksPlaced = true;
+    l.temporalLeftX = 420;
+    l.temporalRightX = 180;
+    auto& p = module->state().limitsPlacement;
+    p.placementMode = rudevi::kPlaceHeight;
+    p.placementArmed = true;
+    p.pairJustPlaced = true;
+    boxes.clear();
+    open([&](HWND dialog, Pointer&) {
+      EXPECT_TRUE(is_enabled(dialog, "ZoneDiam"));
+      click_control(dialog, "DiamTech");
+      if (r.closes) return;
+      if (r.scenario) EXPECT_TRUE(harness::pump_until([&] { return runs("bornadex.log").size() == 1; }, 10s));
+      EXPECT_TRUE(harness::pump_until([&] { return boxes.boxes().size() >= r.boxes.size(); }, 5s));
+      EXPECT_TRUE(dialog_thread.settle());
+      EXPECT_TRUE(IsWindowVisible(dialog));
+      click_control(dialog, "BExitLimites");
+    });
+    EXPECT_EQ(boxes.boxes(), r.boxes) << harness::describe(boxes.boxes());
+    if (r.pictures) {
+      EXPECT_EQ(l.markRadius, -1.0f);
+      EXPECT_EQ(l.lensPictureSide, r.side);
+      EXPECT_EQ(p.placementMode, rudevi::kPlacePictures);
+    } else {
+      EXPECT_EQ(l.markRadius, 0.0f);
+      EXPECT_EQ(p.placementMode, rudevi::kPlaceHeight);
+    }
+    EXPECT_TRUE(p.placementArmed);
+    // Only the exit orders the pairs; a dialog closed for want of an answer
+    // leaves the rest as it was.
+    EXPECT_EQ(l.temporalLeftX, r.closes ? 420 : 180);
+    EXPECT_EQ(p.pairJustPlaced, false);
+  }
+}
+
+TEST_F(LimitsDialog, LensPicturesAreReadAgainWhenTheDialogOpensOrDroppedWhenTheyCannotBe) {
+  load();
+  auto& l = module->state().technicalLimits;
+  l.markRadius = -1;
+  l.lensPictureSide = 100;
+  l.lens1X = 100;
+  l.lens1Y = 150;
+  l.lens2X = 350;
+  l.lens2Y = 150;
+  l.lensMarksPlaced = true;
+  dib::PackedDib black = testimg::filled(257, 257, 0xFFFFFF);
+  for (int y = 100; y < 157; ++y) {
+    for (int x = 100; x < 157; ++x) black.set(x, y, {0, 0, 0});
+  }
+  ASSERT_TRUE(workspace.write("IMAGES\\Verresd.bmp", bmp::write(black)));
+  ASSERT_TRUE(workspace.write("IMAGES\\Verresg.bmp", bmp::write(black)));
+  open([&](HWND dialog, Pointer& pointer) {
+    EXPECT_TRUE(is_enabled(dialog, "ZoneDiam"));
+    // The stored marks drawn again over a zone: the black square of each
+    // picture shows white at the middle of its square.
+    pointer.move(300, 50);
+    const Screen s = screen(dialog);
+    EXPECT_EQ(s.at(150, 200), kWhite);
+    EXPECT_EQ(s.at(400, 200), kWhite);
+    EXPECT_EQ(s.at(105, 155), kCleanBgr);
+    click_control(dialog, "BExitLimites");
+  });
+  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  ASSERT_TRUE(verresd);
+  EXPECT_EQ(harness::bitmap_size(verresd.get()).cx, 257);
+
+  ASSERT_TRUE(DeleteFileA(workspace.path("IMAGES\\Verresg.bmp").c_str()));
+  open([&](HWND dialog, Pointer&) {
+    EXPECT_FALSE(is_enabled(dialog, "ZoneDiam"));
+    click_control(dialog, "BExitLimites");
+  });
+  EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{{"Image du verre illisible : ..\\IMAGES\\Verresg.bmp", ""}}));
+  EXPECT_EQ(l.markRadius, 0.0f);
+}
+
+TEST_F(LimitsDialog, InChainShopModeZephalonRunsAtTheFirstOpeningAndItsWidthsArePlacedInTwoReleases) {
+  args.chainShopFlag = 1;
+  load();
+  install("ZEPHALON.EXE", "answer 62,28,0,18,70\r\nanswer 0,0,0,0,0\r\n");
+  open([&](HWND dialog, Pointer& pointer) {
+    EXPECT_TRUE(harness::pump_until([&] { return runs("zephalon.log").size() == 1; }, 10s));
+    // Between the pupils, half the height below them.
+    EXPECT_TRUE(pointer_at(dialog, {295, 296})) << pointer_on(dialog);
+    EXPECT_TRUE(dialog_thread.settle());
+    EXPECT_FALSE(is_visible(dialog, "TempNasal"));
+    EXPECT_FALSE(is_visible(dialog, "BHauteur"));
+    EXPECT_FALSE(is_visible(dialog, "Panel1"));
+    EXPECT_TRUE(is_visible(dialog, "Btn_Zephalon"));
+    Record r = record();
+    EXPECT_EQ(r.limits.heightPx, 112);
+    EXPECT_EQ(r.limits.nasalPx, 72);
+    EXPECT_EQ(r.limits.temporalPx, 240);
+    EXPECT_EQ(r.placement.placementMode, rudevi::kPlaceMadeToMeasure);
+    EXPECT_EQ(r.placement.placementStep, 1);
+    EXPECT_TRUE(r.placement.placementArmed);
+    EXPECT_FALSE(r.placement.madeToMeasureFirstRun);
+    EXPECT_EQ(r.madeToMeasure, (std::array<float, 5>{62, 28, 0, 18, 70}));
+    // The temporal and nasal lines follow the pointer first.
+    pointer.move(300, 250);
+    Screen s = screen(dialog);
+    for (int x : {180, 420, 264, 336}) EXPECT_EQ(s.at(x, 450), kWhite) << x;
+    screenshot(dialog, "rudevi_limits_chain_shop");
+    pointer.click(300, 250);
+    EXPECT_EQ(record().placement.placementStep, 2);
+    pointer.click(300, 260);
+    EXPECT_EQ(zones_of(dialog), (Zones{true, true, false}));
+    click_control(dialog, "BExitLimites");
+  });
+  const auto& l = limits();
+  EXPECT_EQ(l.temporalLeftX, 180);
+  EXPECT_EQ(l.temporalRightX, 420);
+  EXPECT_EQ(l.nasalLeftX, 264);
+  EXPECT_EQ(l.nasalRightX, 336);
+  EXPECT_EQ(l.heightTopY, 204);
+  EXPECT_EQ(l.heightBottomY, 316);
+  EXPECT_TRUE(l.temporalPlaced);
+  EXPECT_TRUE(l.heightPlaced);
+  // The widths typed in millimetres are not the program's.
+  EXPECT_EQ(l.temporalMm, 0);
+  EXPECT_FALSE(placement().placementArmed);
+
+  // The second opening does not run it by itself; the button asks "old".
+  open([&](HWND dialog, Pointer&) {
+    harness::pump_for(500ms);
+    EXPECT_EQ(runs("zephalon.log").size(), 1u);
+    EXPECT_FALSE(is_visible(dialog, "Panel1"));
+    click_control(dialog, "Btn_Zephalon");
+    EXPECT_TRUE(harness::pump_until([&] { return runs("zephalon.log").size() == 2; }, 10s));
+    EXPECT_TRUE(dialog_thread.settle());
+    click_control(dialog, "BExitLimites");
+  });
+  // All values 0: nothing reset, nothing armed.
+  EXPECT_EQ(l.temporalLeftX, 180);
+  EXPECT_EQ(l.heightPx, 112);
+  EXPECT_EQ(placement().placementMode, rudevi::kPlaceMadeToMeasure);
+  EXPECT_FALSE(placement().placementArmed);
+  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+
+  const auto logged = runs("zephalon.log");
+  ASSERT_EQ(logged.size(), 2u);
+  const char* requests[] = {"new", "old"};
+  for (std::size_t i = 0; i < logged.size(); ++i) {
+    EXPECT_EQ(logged[i].request, requests[i]);
+    EXPECT_TRUE(empty_command_line(logged[i].command_line, "ZEPHALON.EXE")) << logged[i].command_line;
+    EXPECT_EQ(logged[i].folder, current_folder());
+  }
+}
+
+TEST_F(LimitsDialog, ZephalonsAnswerIsReadOnlyWhenItHasItsFiveFields) {
+  // The host's values: height 80 pixels, nasal 64, temporal (50 - 10) / 0.25.
+  const std::array<float, 5> host{1, 20, 3, 16, 50};
+  struct Row {
+    const char* name;
+    const char* answer;
+    std::array<float, 5> values;
+    int heightPx, nasalPx, temporalPx;
+    int step;
+    bool armed;
+    // The lines of each pair set back to 0: temporal, height, nasal.
+    bool temporalReset, heightReset, nasalReset;
+  };
+  const Row rows[] = {
+      {"five fields", "62,28,0,18,70", {62, 28, 0, 18, 70}, 112, 72, 240, 1, true, true, true, true},
+      {"fields with blanks and decimals",
+       " 62.5, 28.9 ,0,18,70",
+       {62.5f, 28.9f, 0, 18, 70},
+       115,
+       72,
+       240,
+       1,
+       true,
+       true,
+       true,
+       true},
+      {"three commas", "5,40,5,30", host, 80, 64, 160, 1, true, true, true, true},
+      {"a field of 20 characters", "1,2,3,4,12345678901234567890", host, 80, 64, 160, 1, true, true, true, true},
+      {"one character", "x", host, 80, 64, 160, 1, true, true, true, true},
+      {"empty", "", host, 80, 64, 160, 1, true, true, true, true},
+      {"all zero", "0,0,0,0,0", {0, 0, 0, 0, 0}, 50, 30, 100, 1, false, false, false, false},
+      {"height only", "0,28,0,0,0", {0, 28, 0, 0, 0}, 112, 30, 100, 2, true, false, true, false},
+      {"nasal only", "0,0,0,18,0", {0, 0, 0, 18, 0}, 50, 72, 100, 3, true, false, false, true},
+      {"temporal below 10 mm", "0,0,0,0,6", {0, 0, 0, 0, 6}, 50, 30, -16, 1, true, true, false, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    args.chainShopFlag = 1;
+    args.madeToMeasureMm = {1, 20, 3, 16, 50};
+    load();
+    DeleteFileA(workspace.path("work\\zephalon.log").c_str());
+    install("ZEPHALON.EXE", std::string("answer ") + r.answer + "\r\n");
+    auto& l = module->state().technicalLimits;
+    l.temporalPx = 100;
+    l.heightPx = 50;
+    l.nasalPx = 30;
+    l.temporalLeftX = 180;
+    l.temporalRightX = 420;
+    l.heightTopY = 200;
+    l.heightBottomY = 320;
+    l.nasalLeftX = 260;
+    l.nasalRightX = 340;
+    open([&](HWND dialog, Pointer&) {
+      EXPECT_TRUE(harness::pump_until([&] { return runs("zephalon.log").size() == 1; }, 10s));
+      EXPECT_TRUE(dialog_thread.settle());
+      click_control(dialog, "BExitLimites");
+    });
+    EXPECT_EQ(module->state().call.madeToMeasureValues, r.values);
+    EXPECT_EQ(l.heightPx, r.heightPx);
+    EXPECT_EQ(l.nasalPx, r.nasalPx);
+    EXPECT_EQ(l.temporalPx, r.temporalPx);
+    EXPECT_EQ(placement().placementMode, rudevi::kPlaceMadeToMeasure);
+    EXPECT_EQ(placement().placementStep, r.step);
+    EXPECT_EQ(placement().placementArmed, r.armed);
+    EXPECT_EQ(l.temporalRightX, r.temporalReset ? 0 : 420);
+    EXPECT_EQ(l.heightBottomY, r.heightReset ? 0 : 320);
+    EXPECT_EQ(l.nasalRightX, r.nasalReset ? 0 : 340);
+    EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  }
+}
+
+TEST_F(LimitsDialog, ATemporalWidthBelowTenMillimetresIsPlacedCrossedAndOrderedOnLeaving) {
+  args.chainShopFlag = 1;
+  load();
+  install("ZEPHALON.EXE", "answer 0,0,0,0,6\r\n");
+  open([&](HWND dialog, Pointer& pointer) {
+    EXPECT_TRUE(harness::pump_until([&] { return runs("zephalon.log").size() == 1; }, 10s));
+    EXPECT_TRUE(dialog_thread.settle());
+    pointer.click(300, 250);
+    EXPECT_EQ(record().limits.temporalLeftX, 308);
+    EXPECT_EQ(record().limits.temporalRightX, 292);
+    pointer.click(300, 260);
+    click_control(dialog, "BExitLimites");
+  });
+  EXPECT_EQ(limits().temporalLeftX, 292);
+  EXPECT_EQ(limits().temporalRightX, 308);
+}
+
+TEST_F(LimitsDialog, AZephalonThatLeavesNoAnswerClosesTheDialogAndTheNextRunStillAsksNew) {
+  args.chainShopFlag = 1;
+  load();
+  install("ZEPHALON.EXE", "untouched\r\nanswer 62,28,0,18,70\r\n");
+  open([&](HWND dialog, Pointer&) {
+    // The dialog closes by itself.
+    EXPECT_TRUE(rudevitest::wait_until_gone(dialog));
+  });
+  EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{{kNoAnswer, ""}}));
+  EXPECT_EQ(module->state().call.madeToMeasureValues, (std::array<float, 5>{1, 20, 3, 16, 50}));
+  EXPECT_TRUE(placement().madeToMeasureFirstRun);
+  EXPECT_TRUE(placement().autoRunDone);
+  EXPECT_EQ(limits().heightPx, 0);
+
+  boxes.clear();
+  open([&](HWND dialog, Pointer&) {
+    harness::pump_for(300ms);
+    click_control(dialog, "Btn_Zephalon");
+    EXPECT_TRUE(harness::pump_until([&] { return runs("zephalon.log").size() == 2; }, 10s));
+    EXPECT_TRUE(dialog_thread.settle());
+    click_control(dialog, "BExitLimites");
+  });
+  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  const auto logged = runs("zephalon.log");
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_EQ(logged[0].request, "new");
+  EXPECT_EQ(logged[1].request, "new");
+  EXPECT_EQ(limits().heightPx, 112);
+  EXPECT_FALSE(placement().madeToMeasureFirstRun);
+}
+
+TEST_F(LimitsDialog, AZephalonThatIsNotThereChangesNothing) {
+  args.chainShopFlag = 1;
+  load();
+  open([&](HWND dialog, Pointer&) {
+    harness::pump_for(300ms);
+    EXPECT_TRUE(dialog_thread.settle());
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    click_control(dialog, "BExitLimites");
+  });
+  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  EXPECT_TRUE(placement().madeToMeasureFirstRun);
+  EXPECT_TRUE(placement().autoRunDone);
+  EXPECT_EQ(placement().placementMode, rudevi::kPlaceTemporalNasal);
+  EXPECT_FALSE(placement().placementArmed);
 }
 
 }  // namespace

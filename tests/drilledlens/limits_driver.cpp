@@ -102,6 +102,34 @@ void Pointer::release(int x, int y, bool right) {
   send(right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, x, y);
 }
 
+void Pointer::park() {
+  POINT screen = kParked;
+  ClientToScreen(form_, &screen);
+  // Under Wine the display can report an older place of the pointer late,
+  // which the system then takes for the pointer's; and the system moves the
+  // display's pointer only when it believes it elsewhere. The pointer goes
+  // next to the corner and then into it, until the place holds.
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  for (;;) {
+    SetCursorPos(screen.x - 1, screen.y - 1);
+    SetCursorPos(screen.x, screen.y);
+    thread_.settle();
+    const bool held = harness::pump_until(
+        [&] {
+          const POINT p = pointer_on(form_);
+          return p.x == kParked.x && p.y == kParked.y;
+        },
+        300ms);
+    if (held) {
+      harness::pump_for(150ms);
+      const POINT p = pointer_on(form_);
+      if (p.x == kParked.x && p.y == kParked.y) return;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) break;
+  }
+  ADD_FAILURE() << "the pointer did not stay in the corner";
+}
+
 POINT pointer_on(HWND form) {
   POINT p{};
   GetCursorPos(&p);

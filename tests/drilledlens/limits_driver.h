@@ -70,6 +70,9 @@ class Pointer {
   }
   // The window a press at the point goes to now.
   HWND target(int x, int y) const;
+  // Puts the real pointer at kParked, away from every place the dialog puts
+  // it, so that a move of it by the dialog shows.
+  void park();
 
  private:
   void send(UINT msg, WPARAM held, int x, int y);
@@ -78,6 +81,9 @@ class Pointer {
   const DialogThread& thread_;
   WPARAM held_ = 0;
 };
+
+// Where Pointer::park() leaves the pointer: the bottom-right corner.
+inline constexpr POINT kParked{799, 599};
 
 // Where the pointer is, in the form's client pixels.
 POINT pointer_on(HWND form);
