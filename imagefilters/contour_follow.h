@@ -2,7 +2,10 @@
 // picture. Rows count from the bottom unless said otherwise.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/packed_dib.h"
@@ -43,10 +46,26 @@ std::string chain_text(const std::vector<ChainPoint>& chain);
 // the picture.
 void paint_red(dib::PackedDib& img, long long x, long long y);
 
-// paint_red at each of count points (anything with members x and y).
+// paint_red at each of count points (anything with integer members x and
+// y).
 template <class Point>
 void trace_points(dib::PackedDib& img, const Point* points, int count) {
-  for (int k = 0; k < count; ++k) paint_red(img, points[k].x, points[k].y);
+  using X = std::make_unsigned_t<decltype(points->x)>;
+  using Y = std::make_unsigned_t<decltype(points->y)>;
+  const auto w = static_cast<X>(img.width());
+  const auto h = static_cast<Y>(img.height());
+  std::uint8_t* const pixels = img.pixels();
+  const std::size_t stride = img.stride();
+  for (int k = 0; k < count; ++k) {
+    // Negative coordinates become large unsigned values: one test a side.
+    const auto x = static_cast<X>(points[k].x);
+    const auto y = static_cast<Y>(points[k].y);
+    if (x >= w || y >= h) continue;
+    std::uint8_t* p = pixels + static_cast<std::size_t>(y) * stride + 3 * static_cast<std::size_t>(x);
+    p[0] = 0;
+    p[1] = 0;
+    p[2] = 255;
+  }
 }
 
 }  // namespace filters
