@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "benchmarks/filter_bench.h"
+#include "benchmarks/filter_pictures.h"
 #include "benchmarks/pair_bench.h"
 #include "imagefilters/point_ops.h"
-#include "tests/support/test_images.h"
 
 namespace filterbench {
 namespace {
@@ -25,28 +25,6 @@ using dib::PackedDib;
 using pairbench::Budget;
 using pairbench::Side;
 using pairbench::Work;
-
-// A random photo with a few pixels of each colour that the selections
-// look for.
-const PackedDib& photo() {
-  static const PackedDib p = [] {
-    auto img = testimg::random(kW, kH, 7);
-    for (int x = 0; x < kW; x += 7) img.set(x, x % kH, {0, 0, 0});
-    for (int x = 3; x < kW; x += 5) img.set(x, (3 * x) % kH, {5, 5, 5});
-    for (int x = 1; x < kW; x += 3) img.set(x, (7 * x) % kH, {3, 2, 1});
-    for (int x = 2; x < kW; x += 9) img.set(x, (5 * x) % kH, {255, 255, 255});
-    return img;
-  }();
-  return p;
-}
-
-const PackedDib& second_photo() {
-  static const PackedDib p = testimg::random(kW, kH, 9);
-  return p;
-}
-
-const int kSmooth[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
-const int kGradient[9] = {-1, -2, 0, 0, 0, 1, -1, 2, 2};
 
 struct Mats {
   cv::Mat src, out, grey, grey2, mask, mask2, s16, lut_log, lut_fonction;
@@ -159,11 +137,8 @@ void register_point_ops() {
     m.lut_log.at<std::uint8_t>(b) = static_cast<std::uint8_t>(100 * static_cast<int>(std::floor(std::log(b + 1.0))));
   }
   m.lut_fonction = cv::Mat(1, 256, CV_8UC3);
-  {
-    // The same tables as ours: whatever values, one lookup per byte.
-    auto table = testimg::random(256, 1, 3);
-    std::memcpy(m.lut_fonction.data, table.pixels(), 3 * 256);
-  }
+  // Tables of any values: one lookup per byte, as ours.
+  for (int b = 0; b < 256; ++b) m.lut_fonction.at<cv::Vec3b>(b) = cv::Vec3b(b ^ 0x5A, b * 7, b * 13);
   pairbench::add("Logarithme", Budget::kTenCopies, ours(work, filters::logarithme),
                  cv_side([] { cv::LUT(m.out, m.lut_log, m.out); }));
   pairbench::add("Fonction", Budget::kTenCopies, ours(work, filters::fonction),

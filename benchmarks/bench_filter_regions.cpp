@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "benchmarks/filter_bench.h"
+#include "benchmarks/filter_pictures.h"
 #include "benchmarks/pair_bench.h"
 #include "imagefilters/contour_follow.h"
 #include "imagefilters/enclosure_fill.h"
@@ -24,7 +25,6 @@
 #include "imagefilters/point_ops.h"
 #include "imagefilters/region_marks.h"
 #include "imagefilters/white_box.h"
-#include "tests/support/test_images.h"
 
 namespace filterbench {
 namespace {
@@ -34,75 +34,7 @@ using pairbench::Budget;
 using pairbench::Side;
 using pairbench::Work;
 
-constexpr std::uint32_t kColour = 0x3C6E8C;  // COLORREF
 const cv::Scalar kColourBgr(0x8C, 0x6E, 0x3C);
-
-// The two lens outlines of a face photo, as the callers draw them.
-template <class Plot>
-void lens_outlines(Plot plot) {
-  for (int k = 0; k < 8000; ++k) {
-    const double a = k * 3.14159265358979 / 4000.0;
-    const int dx = static_cast<int>(std::lround(110 * std::cos(a)));
-    const int dy = static_cast<int>(std::lround(80 * std::sin(a)));
-    plot(150 + dx, 260 + dy);
-    plot(442 + dx, 260 + dy);
-  }
-}
-
-// A cleaned photo (no pure black or white) with the lens outlines drawn
-// in the given marker colour.
-PackedDib photo_with(testimg::Rgb marker) {
-  PackedDib img = testimg::random(kW, kH, 7);
-  filters::clean_image(img);
-  lens_outlines([&](int x, int y) { img.set(x, y, testimg::bgr(marker)); });
-  return img;
-}
-
-const PackedDib& plain_photo() {
-  static const PackedDib p = [] {
-    PackedDib img = testimg::random(kW, kH, 7);
-    filters::clean_image(img);
-    for (int y = 180; y < 340; ++y) img.set(300, y, {255, 255, 255});  // the band's white pixels
-    return img;
-  }();
-  return p;
-}
-const PackedDib& black_lenses() {
-  static const PackedDib p = photo_with(0x000000);
-  return p;
-}
-const PackedDib& white_lenses() {
-  static const PackedDib p = photo_with(0xFFFFFF);
-  return p;
-}
-const PackedDib& lens_mask() {
-  static const PackedDib p = [] {
-    PackedDib m = white_lenses();
-    filters::cherche_masque_h(m);
-    return m;
-  }();
-  return p;
-}
-const PackedDib& chain_photo() {
-  static const PackedDib p = [] {
-    PackedDib img = plain_photo();
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x)
-        if (img.at(x, y)[0] == 128) img.at(x, y)[0] = 127;
-    lens_outlines([&](int x, int y) { img.set(x, y, {128, 0, 0}); });
-    return img;
-  }();
-  return p;
-}
-
-const std::vector<cv::Point>& outline_points() {
-  static const std::vector<cv::Point> v = [] {
-    std::vector<cv::Point> points;
-    lens_outlines([&](int x, int y) { points.emplace_back(x, y); });
-    return points;
-  }();
-  return v;
-}
 
 // The box of the left lens outline (centre (150, 260), half-axes 110 and
 // 80) with one pixel around it.
@@ -283,7 +215,7 @@ void register_regions() {
                         filters::trace_points(img, outline_points().data(), static_cast<int>(outline_points().size()));
                       }),
                  theirs(restore(photo_out), [] {
-                   for (const auto& p : outline_points()) m.out.at<cv::Vec3b>(p) = cv::Vec3b(0, 0, 255);
+                   for (const auto& p : outline_points()) m.out.at<cv::Vec3b>(p.y, p.x) = cv::Vec3b(0, 0, 255);
                  }));
 }
 

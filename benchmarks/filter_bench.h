@@ -10,8 +10,6 @@
 
 namespace filterbench {
 
-constexpr int kW = 592, kH = 496;
-
 // The picture's rows as an OpenCV matrix (no copy).
 inline cv::Mat view(const dib::PackedDib& img) {
   return cv::Mat(img.height(), img.width(), CV_8UC3, const_cast<std::uint8_t*>(img.pixels()), img.stride());

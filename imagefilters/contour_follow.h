@@ -56,16 +56,25 @@ void trace_points(dib::PackedDib& img, const Point* points, int count) {
   const auto h = static_cast<Y>(img.height());
   std::uint8_t* const pixels = img.pixels();
   const std::size_t stride = img.stride();
-  for (int k = 0; k < count; ++k) {
+  const auto paint = [&](const Point& point) {
     // Negative coordinates become large unsigned values: one test a side.
-    const auto x = static_cast<X>(points[k].x);
-    const auto y = static_cast<Y>(points[k].y);
-    if (x >= w || y >= h) continue;
+    const auto x = static_cast<X>(point.x);
+    const auto y = static_cast<Y>(point.y);
+    if (x >= w || y >= h) return;
     std::uint8_t* p = pixels + static_cast<std::size_t>(y) * stride + 3 * static_cast<std::size_t>(x);
     p[0] = 0;
     p[1] = 0;
     p[2] = 255;
+  };
+  // Four points a round: the loop's own steps shared.
+  int k = 0;
+  for (; k + 4 <= count; k += 4) {
+    paint(points[k]);
+    paint(points[k + 1]);
+    paint(points[k + 2]);
+    paint(points[k + 3]);
   }
+  for (; k < count; ++k) paint(points[k]);
 }
 
 }  // namespace filters

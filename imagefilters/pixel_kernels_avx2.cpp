@@ -30,7 +30,13 @@ using S = vec::Avx2;
 // A 256-entry table for 32 bytes at a time, from the in-lane 16-entry
 // byte shuffle: the 16 rows of 16 entries are each looked up with the low
 // four bits of the index, then a tree of blends keeps, bit by bit, the row
-// that the high four bits name.
+// that the high four bits name. N vectors go through one table together,
+// sharing the loads of its rows.
+template <int N>
+struct Bytes {
+  S::V v[N];
+};
+
 class Lookup {
  public:
   explicit Lookup(const std::uint8_t* table) {
@@ -39,22 +45,47 @@ class Lookup {
     }
   }
 
-  S::V operator()(S::V x) const {
-    const S::V column = S::and_(x, S::set8(15));
-    S::V r[16];
-    for (int row = 0; row < 16; ++row) r[row] = S::shuffle(S::load(rows_[row]), column);
+  template <int N>
+  Bytes<N> operator()(const Bytes<N>& x) const {
     // Bit 4 + b of x moved to each byte's top bit picks between rows that
-    // differ in bit b of their number.
-    S::V pick = _mm256_slli_epi16(x, 3);
-    for (int row = 0; row < 16; row += 2) r[row / 2] = _mm256_blendv_epi8(r[row], r[row + 1], pick);
-    pick = _mm256_slli_epi16(x, 2);
-    for (int row = 0; row < 8; row += 2) r[row / 2] = _mm256_blendv_epi8(r[row], r[row + 1], pick);
-    pick = _mm256_slli_epi16(x, 1);
-    for (int row = 0; row < 4; row += 2) r[row / 2] = _mm256_blendv_epi8(r[row], r[row + 1], pick);
-    return _mm256_blendv_epi8(r[0], r[1], x);
+    // differ in bit b of their number; the tree is walked depth first, so
+    // few values are alive at a time.
+    Picks<N> p;
+    for (int i = 0; i < N; ++i) {
+      p.column[i] = S::and_(x.v[i], S::set8(15));
+      p.bit[0][i] = _mm256_slli_epi16(x.v[i], 3);
+      p.bit[1][i] = _mm256_slli_epi16(x.v[i], 2);
+      p.bit[2][i] = _mm256_slli_epi16(x.v[i], 1);
+      p.bit[3][i] = x.v[i];
+    }
+    return tree<N, 16>(0, p);
   }
 
  private:
+  template <int N>
+  struct Picks {
+    S::V column[N];
+    S::V bit[4][N];
+  };
+
+  // The rows first .. first + Count - 1, narrowed to one by the bits below
+  // log2(Count).
+  template <int N, int Count>
+  Bytes<N> tree(int first, const Picks<N>& p) const {
+    Bytes<N> r;
+    if constexpr (Count == 2) {
+      const S::V a = S::load(rows_[first]), b = S::load(rows_[first + 1]);
+      for (int i = 0; i < N; ++i) {
+        r.v[i] = _mm256_blendv_epi8(S::shuffle(a, p.column[i]), S::shuffle(b, p.column[i]), p.bit[0][i]);
+      }
+    } else {
+      constexpr int kLevel = Count == 4 ? 1 : Count == 8 ? 2 : 3;
+      const Bytes<N> low = tree<N, Count / 2>(first, p), high = tree<N, Count / 2>(first + Count / 2, p);
+      for (int i = 0; i < N; ++i) r.v[i] = _mm256_blendv_epi8(low.v[i], high.v[i], p.bit[kLevel][i]);
+    }
+    return r;
+  }
+
   std::uint8_t rows_[16][32];
 };
 
@@ -64,7 +95,8 @@ void lookup(std::uint8_t* p, std::size_t n, const std::uint8_t* blue_table, cons
   for (; k + S::kBytes <= n; k += S::kBytes, p += 3 * S::kBytes) {
     S::V b, g, r;
     S::load3(p, b, g, r);
-    S::store3(p, blue(b), other(g), other(r));
+    const Bytes<2> gr = other(Bytes<2>{{g, r}});
+    S::store3(p, blue(Bytes<1>{{b}}).v[0], gr.v[0], gr.v[1]);
   }
   lookup_pixels(p, n - k, blue_table, other_table);
 }

@@ -48,24 +48,18 @@ std::uint8_t low_byte_of_abs_trunc(double x) {
 
 bool is_byte(int v) { return v >= 0 && v <= 255; }
 
-// Count of pixels per histogram pass: grey values go through a small
-// buffer, four histograms take turns so that equal neighbours do not wait
-// on each other's increments.
+// Grey values go through a small buffer of this many pixels; two
+// histograms take turns, so that equal neighbours do not wait on each
+// other's increments (more, measured, only add to the cache's work).
 constexpr std::size_t kChunk = 512;
 
-void count_bytes(const std::uint8_t* v, std::size_t count, std::size_t step, std::uint32_t (&h)[4][256]) {
+void count_bytes(const std::uint8_t* v, std::size_t count, std::uint32_t (&h)[2][256]) {
   std::size_t j = 0;
-  for (; j + 4 <= count; j += 4, v += 4 * step) {
-    ++h[0][v[0]];
-    ++h[1][v[step]];
-    ++h[2][v[2 * step]];
-    ++h[3][v[3 * step]];
+  for (; j + 2 <= count; j += 2) {
+    ++h[0][v[j]];
+    ++h[1][v[j + 1]];
   }
-  for (; j < count; ++j, v += step) ++h[0][*v];
-}
-
-void sum_histograms(const std::uint32_t (&h)[4][256], int* out) {
-  for (int v = 0; v < 256; ++v) out[v] = static_cast<int>(h[0][v] + h[1][v] + h[2][v] + h[3][v]);
+  if (j < count) ++h[0][v[j]];
 }
 
 }  // namespace
@@ -95,32 +89,46 @@ int traite_verre(PackedDib& img, int* pairs) {
 
 void histo_gris(const PackedDib& img, int* histogram) {
   if (!histogram) return;
-  std::uint32_t h[4][256] = {};
+  std::uint32_t h[2][256] = {};
   std::uint8_t grey[kChunk];
   const int w = img.width();
   for (int y = 0; y < img.height(); ++y) {
     for (int x = 0; x < w; x += static_cast<int>(kChunk)) {
       const std::size_t count = std::min<std::size_t>(kChunk, static_cast<std::size_t>(w - x));
       k().grey_values(img.at(x, y), count, grey);
-      count_bytes(grey, count, 1, h);
+      count_bytes(grey, count, h);
     }
   }
-  sum_histograms(h, histogram);
+  for (int v = 0; v < 256; ++v) histogram[v] = static_cast<int>(h[0][v] + h[1][v]);
 }
 
 void histo_colors(const PackedDib& img, int* red, int* green, int* blue) {
   if (!red || !green || !blue) return;
-  std::uint32_t r[4][256] = {}, g[4][256] = {}, b[4][256] = {};
+  // One pass, four pixels a round; one table per channel (more tables,
+  // measured, only add to the cache's work).
+  std::uint32_t h[3][256] = {};
   const auto w = static_cast<std::size_t>(img.width());
   for (int y = 0; y < img.height(); ++y) {
     const std::uint8_t* p = img.row(y);
-    count_bytes(p, w, 3, b);
-    count_bytes(p + 1, w, 3, g);
-    count_bytes(p + 2, w, 3, r);
+    std::size_t x = 0;
+    for (; x + 4 <= w; x += 4, p += 12) {
+      for (int k = 0; k < 12; k += 3) {
+        ++h[0][p[k]];
+        ++h[1][p[k + 1]];
+        ++h[2][p[k + 2]];
+      }
+    }
+    for (; x < w; ++x, p += 3) {
+      ++h[0][p[0]];
+      ++h[1][p[1]];
+      ++h[2][p[2]];
+    }
   }
-  sum_histograms(r, red);
-  sum_histograms(g, green);
-  sum_histograms(b, blue);
+  for (int v = 0; v < 256; ++v) {
+    blue[v] = static_cast<int>(h[0][v]);
+    green[v] = static_cast<int>(h[1][v]);
+    red[v] = static_cast<int>(h[2][v]);
+  }
 }
 
 void prepare_masque(PackedDib& img) { for_each_run(img, k().blue_mask); }

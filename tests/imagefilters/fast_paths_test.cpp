@@ -7,14 +7,17 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "imagefilters/contour_follow.h"
 #include "imagefilters/convolve3x3.h"
 #include "imagefilters/lens_tint.h"
 #include "imagefilters/point_ops.h"
+#include "imagefilters/region_marks.h"
 #include "imagefilters/simd_level.h"
 #include "tests/imagefilters/literal_points.h"
 #include "tests/support/test_images.h"
@@ -79,6 +82,9 @@ void expect_same_pixels(const std::string& what, Fast fast, Slow slow) {
 }
 
 TEST(FastPaths, LevelsAreTheProcessorsOrLower) {
+  std::printf("vector levels tested:");
+  for (Level l : levels()) std::printf(" %s", name(l));
+  std::printf("\n");
   EXPECT_EQ(filters::simd::active(), filters::simd::best());
   {
     filters::simd::ScopedLevel scoped(Level::kSse2);
@@ -290,6 +296,26 @@ TEST(FastPaths, EvenTint) {
           [=](PackedDib& i) { filters::teinte_verre(i, i.height(), -1, colour, density); },
           [=](PackedDib& i) { literal::tint_rows(i, i.height(), -1, colour, density); });
     }
+  }
+}
+
+TEST(FastPaths, ChercheIdentique) {
+  // The reference (h - y + 1) w - x: the middle pixel, the first one, and
+  // one past the last (refused).
+  struct Reference {
+    const char* name;
+    std::pair<int, int> (*at)(const PackedDib&);
+  };
+  const Reference references[] = {
+      {"middle", [](const PackedDib& i) { return std::pair{i.width() / 2, i.height() / 2 + 1}; }},
+      {"first", [](const PackedDib& i) { return std::pair{0, i.height() + 1}; }},
+      {"outside", [](const PackedDib&) { return std::pair{0, 1}; }},
+  };
+  for (const Reference& r : references) {
+    expect_same_pixels(
+        std::string("ChercheIdentique ") + r.name,
+        [&r](PackedDib& i) { filters::cherche_identique(i, r.at(i).first, r.at(i).second); },
+        [&r](PackedDib& i) { literal::cherche_identique(i, r.at(i).first, r.at(i).second); });
   }
 }
 

@@ -252,4 +252,16 @@ bool suit_contour(const PackedDib& img, int x, int y, int* path) {
   return true;
 }
 
+bool cherche_identique(PackedDib& img, int x, int y) {
+  const long long w = img.width(), h = img.height();
+  const long long ref = (h - y + 1) * w - x;
+  if (ref < 0 || ref >= count(img)) return false;
+  const long long g = grey(pixel(img, ref));
+  for (long long i = 0; i < count(img); ++i) {
+    const long long v = grey(pixel(img, i));
+    fill(pixel(img, i), g - 10 < v && v < g + 10 ? 0 : 255);
+  }
+  return true;
+}
+
 }  // namespace literal

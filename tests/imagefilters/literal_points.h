@@ -35,5 +35,8 @@ void gradient(dib::PackedDib& img);
 // (t C + 50 P) div (t + 50) with C the colour's component (COLORREF).
 void tint_rows(dib::PackedDib& img, int top, int bottom, std::uint32_t colour, int t);
 bool suit_contour(const dib::PackedDib& img, int x, int y, int* path);
+// The reference pixel (h - y + 1) w - x; grey values strictly within 10 of
+// its grey -> black, others white.
+bool cherche_identique(dib::PackedDib& img, int x, int y);
 
 }  // namespace literal
