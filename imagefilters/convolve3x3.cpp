@@ -169,7 +169,7 @@ void grey_bands(PackedDib& img, bool white_edges, std::size_t written, Convolve 
       k.grey_values(img.row(r), static_cast<std::size_t>(w), grey);
       if (white_edges) {
         for (int x : {0, 1, w - 2, w - 1}) {
-          if (x >= 0) grey[x] = 255;
+          if (x >= 0 && x < w) grey[x] = 255;
         }
       }
     });

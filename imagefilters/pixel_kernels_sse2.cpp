@@ -12,6 +12,7 @@ namespace level_sse2 {
 
 using S = vec::Sse2;
 
+// SSE2 has no byte shuffle to look tables up with: byte by byte.
 void lookup(std::uint8_t* p, std::size_t n, const std::uint8_t* blue_table, const std::uint8_t* other_table) {
   lookup_pixels(p, n, blue_table, other_table);
 }
@@ -20,10 +21,10 @@ void lookup(std::uint8_t* p, std::size_t n, const std::uint8_t* blue_table, cons
 
 const Table& sse2() {
   using namespace level_sse2;
-  static const Table table = {clean<S>,     negate<S>,        sum_above<S>,     grey_values<S>,    grey_in_place<S>,
-                              mark_glass<S>, blue_mask<S>,    luminance<S>,     and_channels<S>,   select_colour<S>,
-                              replace_colour<S>, average<S>, logarithm<S>,     lookup,            blend<S>,
-                              convolve16<S>};
+  // In the order of Table's members.
+  static const Table table = {clean<S>, negate<S>, sum_above<S>, grey_values<S>, grey_in_place<S>, mark_glass<S>,
+                              blue_mask<S>, luminance<S>, and_channels<S>, select_colour<S>, replace_colour<S>,
+                              average<S>, logarithm<S>, lookup, blend<S>, convolve16<S>};
   return table;
 }
 

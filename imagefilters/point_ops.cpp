@@ -17,9 +17,9 @@ const kernels::Table& k() { return kernels::active(); }
 
 // Calls f(start, pixels) on runs of whole pixels: all rows at once where
 // they follow each other without padding, else row by row. Each run is cut
-// where its pixels reach a 32-byte boundary, so the vector loops' loads and
-// stores do not straddle cache lines (48 and 96-byte blocks keep that
-// boundary).
+// where its pixels reach a 32-byte boundary: the vector loops' 16 and
+// 32-byte loads and stores then sit on boundaries of their size and never
+// straddle cache lines.
 template <class F>
 void for_each_run(PackedDib& img, F f) {
   const auto w = static_cast<std::size_t>(img.width());

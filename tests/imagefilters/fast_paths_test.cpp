@@ -272,6 +272,27 @@ TEST(FastPaths, FiltersForEveryKindOfKernel) {
   expect_same_pixels("Gradient", filters::gradient, literal::gradient);
 }
 
+TEST(FastPaths, FiltersOnPicturesOfManyBands) {
+  // Taller than the filters' bands of rows (about 48 KB of grey values or
+  // bytes each), so rows pass from band to band.
+  const int k[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+  for (Level level : levels()) {
+    filters::simd::ScopedLevel scoped(level);
+    for (const auto& [w, h] : {std::pair{1, 32767}, std::pair{2, 32767}, std::pair{3, 20000}, std::pair{700, 90}}) {
+      const PackedDib source = picture(w, h, static_cast<std::uint32_t>(w + h));
+      PackedDib a = source, b = source;
+      ASSERT_TRUE(filters::filtre_ex(a, k, 16));
+      ASSERT_TRUE(literal::filtre_ex(b, k, 16));
+      ASSERT_EQ(a.bytes(), b.bytes()) << "FiltreEx, " << name(level) << ", " << w << " x " << h;
+      a = source;
+      b = source;
+      ASSERT_TRUE(filters::filtre_couleur(a, k, 16));
+      ASSERT_TRUE(literal::filtre_couleur(b, k, 16));
+      ASSERT_EQ(a.bytes(), b.bytes()) << "FiltreCouleur, " << name(level) << ", " << w << " x " << h;
+    }
+  }
+}
+
 TEST(FastPaths, NoKernelOrDivisorZeroChangesNothing) {
   const int k[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
   for (Level level : levels()) {
