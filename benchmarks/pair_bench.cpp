@@ -50,10 +50,13 @@ void register_side(const std::string& name, Side side) {
 class Collector : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
+    // Shown as they come: single runs, and of the aggregates the medians.
+    std::vector<Run> shown;
     for (const Run& r : runs) {
       if (r.error_occurred) continue;
       const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
       if (!median && r.run_type != Run::RT_Iteration) continue;
+      shown.push_back(r);
       const double us = r.GetAdjustedRealTime() * to_micro(r.time_unit);
       auto& slot = times_[r.run_name.function_name];
       if (median) {
@@ -62,7 +65,7 @@ class Collector : public benchmark::ConsoleReporter {
         slot.runs.push_back(us);
       }
     }
-    ConsoleReporter::ReportRuns(runs);
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
 
   // The median of a name's runs; negative when it did not run.
