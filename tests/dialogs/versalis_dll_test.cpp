@@ -318,6 +318,49 @@ TEST_F(Versalis, APictureLeftByAnEarlierCallIsReplaced) {
   EXPECT_EQ(pictures_left(workspace), (std::set<std::string>{"Photoct.Bmp", "Photovt4.Bmp"}));
 }
 
+TEST_F(Versalis, APictureThatCannotBeReadDrawsNothing) {
+  // Variant 4 without its right lens picture, variant 1 without its left one.
+  ASSERT_TRUE(DeleteFileA(workspace.path("Monture\\Ovaleg.bmp").c_str()));
+  ASSERT_TRUE(DeleteFileA(workspace.path("Monture\\Ronded.bmp").c_str()));
+  HostCall host = four_variants(4);
+  const int result = call(host, [&](HWND dialog) {
+    harness::click_named(dialog, "Image1");
+    harness::click_named(dialog, "Btn_Ok");
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  // Only the left lens of variant 4, only the right one of variant 1.
+  dib::PackedDib left_only = vhost::drawn(kFrame4);
+  dib::PackedDib right_only = vhost::drawn(kFrame1);
+  const dib::PackedDib plain = vhost::photo();
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
+      if (x >= kFrame4.x + kFrame4.b) left_only.set(x, y, plain.get(x, y));
+      if (x < kFrame1.x + kFrame1.b) right_only.set(x, y, plain.get(x, y));
+    }
+  }
+  expect_picture(workspace, "Photovt4.Bmp", left_only, &kFrame4);
+  expect_picture(workspace, "Photoct.Bmp", right_only, &kFrame1);
+}
+
+TEST_F(Versalis, WithoutThePhotoTheDialogStillRunsAndLeavesNoPicture) {
+  ASSERT_TRUE(DeleteFileA(workspace.path("IMAGES\\PHOTOT.BMP").c_str()));
+  HostCall host = four_variants(1);
+  std::string caption;
+  const int result = call(host, [&](HWND dialog) {
+    caption = text_of(dialog, "Label_NomDuVerre");
+    open_adjustment(dialog);
+    harness::click_named(dialog, "BDeplaceBas");
+    back_to_choice(dialog);
+    harness::click_named(dialog, "Btn_Ok");
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(caption, "Essai 1 Ronde");
+  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  EXPECT_TRUE(pictures_left(workspace).empty());
+  expect_values(host, 1, {20, 100, 151, 80, 40});
+}
+
 TEST_F(Versalis, TheLabelsFollowTheExactLanguageName) {
   struct Row {
     const char* language;
