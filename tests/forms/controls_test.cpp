@@ -276,6 +276,45 @@ TEST_F(Controls, TheScreenCursorHidesThePointerOverTheWholeForm) {
   EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
 }
 
+TEST_F(Controls, AControlsCursorShowsAtOnceUnderThePointerAndTheScreenCursorWins) {
+  RECT r{};
+  GetWindowRect(form.photo.handle(), &r);
+  ASSERT_TRUE(SetCursorPos(r.left + 20, r.top + 20));
+  harness::pump_for(30ms);
+  const HCURSOR cross = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_CROSS));
+  const HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  form.photo.set_cursor(cross);
+  EXPECT_EQ(GetCursor(), cross);
+  EXPECT_EQ(form.photo.cursor(), cross);
+  form.photo.set_cursor(nullptr);
+  EXPECT_EQ(GetCursor(), arrow);
+  form.set_screen_cursor(forms::ScreenCursor::none());
+  form.photo.set_cursor(cross);
+  EXPECT_EQ(GetCursor(), nullptr);
+  form.set_screen_cursor(forms::ScreenCursor::by_control());
+  // Away from the pointer: kept for later, the pointer's cursor unchanged.
+  const HCURSOR before = GetCursor();
+  form.prompt.set_cursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
+  EXPECT_EQ(GetCursor(), before);
+  SetCursorPos(790, 590);
+}
+
+TEST_F(Controls, ALabelMeasuresItsText) {
+  form.prompt.set_caption("");
+  const forms::Size empty = form.prompt.text_size();
+  EXPECT_EQ(empty.width, 0);
+  form.prompt.set_caption("W");
+  const forms::Size one = form.prompt.text_size();
+  form.prompt.set_caption("WW");
+  const forms::Size two = form.prompt.text_size();
+  EXPECT_GT(one.width, 0);
+  EXPECT_NEAR(two.width, 2 * one.width, 1);
+  EXPECT_EQ(two.height, one.height);
+  form.prompt.set_caption("W\nW");
+  EXPECT_EQ(form.prompt.text_size().height, 2 * one.height);
+  EXPECT_EQ(form.prompt.text_size().width, one.width);
+}
+
 TEST_F(Controls, PicturesAndBackgroundsReachTheScreen) {
   form.marks.on_paint = [](const forms::PaintEvent& e) {
     win::Brush blue(CreateSolidBrush(RGB(0, 0, 255)));
