@@ -276,11 +276,10 @@ TEST_F(Controls, TheScreenCursorHidesThePointerOverTheWholeForm) {
   EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
 }
 
-TEST_F(Controls, AControlsCursorShowsAtOnceUnderThePointerAndTheScreenCursorWins) {
-  RECT r{};
-  GetWindowRect(form.photo.handle(), &r);
-  ASSERT_TRUE(SetCursorPos(r.left + 20, r.top + 20));
-  harness::pump_for(30ms);
+TEST_F(Controls, AControlsCursorShowsAtOnceWhileItHasTheMouseAndTheScreenCursorWins) {
+  // A press gives the photo the mouse: the pointer's cursor is its own.
+  PostMessageA(form.photo.handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  ASSERT_TRUE(harness::pump_until([&] { return GetCapture() == form.photo.handle(); }, 2s));
   const HCURSOR cross = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_CROSS));
   const HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   form.photo.set_cursor(cross);
@@ -292,11 +291,13 @@ TEST_F(Controls, AControlsCursorShowsAtOnceUnderThePointerAndTheScreenCursorWins
   form.photo.set_cursor(cross);
   EXPECT_EQ(GetCursor(), nullptr);
   form.set_screen_cursor(forms::ScreenCursor::by_control());
-  // Away from the pointer: kept for later, the pointer's cursor unchanged.
-  const HCURSOR before = GetCursor();
+  PostMessageA(form.photo.handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  ASSERT_TRUE(harness::pump_until([&] { return GetCapture() == nullptr; }, 2s));
+  // Neither under the pointer nor holding the mouse: kept for later, the
+  // pointer's cursor unchanged.
+  SetCursor(arrow);
   form.prompt.set_cursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
-  EXPECT_EQ(GetCursor(), before);
-  SetCursorPos(790, 590);
+  EXPECT_EQ(GetCursor(), arrow);
 }
 
 TEST_F(Controls, ALabelMeasuresItsText) {
