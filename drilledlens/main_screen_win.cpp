@@ -31,9 +31,13 @@ void MainScreen::apply_language() {
   limits_.apply_language();
 }
 
-void MainScreen::run() {
+void MainScreen::begin_showing() {
   memorisation_.FormShow();
   limits_.FormShow();
+}
+
+void MainScreen::run() {
+  begin_showing();
   form_.show_modal();
 }
 

@@ -276,6 +276,46 @@ TEST_F(Controls, TheScreenCursorHidesThePointerOverTheWholeForm) {
   EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
 }
 
+TEST_F(Controls, AControlsCursorShowsAtOnceWhileItHasTheMouseAndTheScreenCursorWins) {
+  // A press gives the photo the mouse: the pointer's cursor is its own.
+  PostMessageA(form.photo.handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  ASSERT_TRUE(harness::pump_until([&] { return GetCapture() == form.photo.handle(); }, 2s));
+  const HCURSOR cross = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_CROSS));
+  const HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  form.photo.set_cursor(cross);
+  EXPECT_EQ(GetCursor(), cross);
+  EXPECT_EQ(form.photo.cursor(), cross);
+  form.photo.set_cursor(nullptr);
+  EXPECT_EQ(GetCursor(), arrow);
+  form.set_screen_cursor(forms::ScreenCursor::none());
+  form.photo.set_cursor(cross);
+  EXPECT_EQ(GetCursor(), nullptr);
+  form.set_screen_cursor(forms::ScreenCursor::by_control());
+  PostMessageA(form.photo.handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  ASSERT_TRUE(harness::pump_until([&] { return GetCapture() == nullptr; }, 2s));
+  // Neither under the pointer nor holding the mouse: kept for later, the
+  // pointer's cursor unchanged.
+  SetCursor(arrow);
+  form.prompt.set_cursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
+  EXPECT_EQ(GetCursor(), arrow);
+}
+
+TEST_F(Controls, ALabelMeasuresItsText) {
+  form.prompt.set_caption("");
+  const forms::Size empty = form.prompt.text_size();
+  EXPECT_EQ(empty.width, 0);
+  form.prompt.set_caption("W");
+  const forms::Size one = form.prompt.text_size();
+  form.prompt.set_caption("WW");
+  const forms::Size two = form.prompt.text_size();
+  EXPECT_GT(one.width, 0);
+  EXPECT_NEAR(two.width, 2 * one.width, 1);
+  EXPECT_EQ(two.height, one.height);
+  form.prompt.set_caption("W\nW");
+  EXPECT_EQ(form.prompt.text_size().height, 2 * one.height);
+  EXPECT_EQ(form.prompt.text_size().width, one.width);
+}
+
 TEST_F(Controls, PicturesAndBackgroundsReachTheScreen) {
   form.marks.on_paint = [](const forms::PaintEvent& e) {
     win::Brush blue(CreateSolidBrush(RGB(0, 0, 255)));

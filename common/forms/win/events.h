@@ -82,6 +82,13 @@ struct TimerMessage {
   bool handled = false;
 };
 
+// The window no longer holds the mouse capture that a press gave it: the
+// press ended, another window took the capture (WM_CAPTURECHANGED), or the
+// system cancelled the drag (WM_CANCELMODE).
+struct CaptureEvent {
+  bool handled = false;
+};
+
 // The window is about to go: its handle is still valid.
 struct DestroyEvent {
   bool handled = false;

@@ -113,8 +113,16 @@ class Window {
   Event<PaintEvent> on_overlay;
   // WM_TIMER of the window; the layer's timers listen for their own ids.
   Event<TimerMessage> on_timer_message;
+  // The mouse capture of a press is gone, whichever way: what runs while a
+  // button is held (a repeat, a drag) stops here.
+  Event<CaptureEvent> on_capture_lost;
   // The window goes (its handle still valid): owned helpers let go of it.
   Event<DestroyEvent> on_destroy;
+
+  // The cursor shown over this window (null: the class's arrow); the
+  // form's screen cursor wins. Shown at once when the pointer is over it.
+  void set_cursor(HCURSOR cursor);
+  HCURSOR cursor() const { return cursor_; }
 
  protected:
   Window() = default;
@@ -173,10 +181,6 @@ class Window {
   // Whether a left-button press is held with the pointer over the window.
   bool pressed_look() const { return press_.looks_down(); }
   bool is_native() const { return native_proc_ != nullptr; }
-
-  // The cursor shown over this window; the form's screen cursor wins.
-  void set_cursor(HCURSOR cursor) { cursor_ = cursor; }
-  HCURSOR cursor() const { return cursor_; }
 
  private:
   // window_routing.cpp

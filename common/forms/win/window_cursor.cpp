@@ -14,4 +14,14 @@ bool Window::handle_set_cursor(WPARAM wp, LPARAM lp, LRESULT& result) {
   return true;
 }
 
+void Window::set_cursor(HCURSOR cursor) {
+  cursor_ = cursor;
+  if (!hwnd_) return;
+  // Under the pointer now: the change shows without waiting for a move.
+  POINT at{};
+  if (GetCursorPos(&at) && (WindowFromPoint(at) == hwnd_ || GetCapture() == hwnd_)) {
+    SendMessageA(hwnd_, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd_), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  }
+}
+
 }  // namespace forms

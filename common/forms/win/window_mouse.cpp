@@ -106,11 +106,15 @@ bool Window::handle_mouse(UINT msg, WPARAM wp, LPARAM lp) {
 void Window::track_capture(UINT msg, LPARAM lp) {
   if (msg == WM_CANCELMODE) {
     // The system stops every drag (a dialog comes up, the window is being
-    // disabled): give the capture back, which ends the press below.
-    if (GetCapture() == hwnd_) ReleaseCapture();
+    // disabled): give the capture back, which ends the press below (and
+    // tells the listeners through WM_CAPTURECHANGED).
+    const bool held = GetCapture() == hwnd_;
+    if (held) ReleaseCapture();
     capture_lost();
+    if (!held && hwnd_) on_capture_lost.fire(CaptureEvent{});
   } else if (msg == WM_CAPTURECHANGED && reinterpret_cast<HWND>(lp) != hwnd_) {
     capture_lost();
+    if (hwnd_) on_capture_lost.fire(CaptureEvent{});
   }
 }
 
