@@ -197,6 +197,41 @@ TEST_F(Selection, APhotoOfMoreThanTwoMillimetresPerPixelStillGivesACode) {
   EXPECT_EQ(search().criteria.EyebrowCode, 909);
 }
 
+TEST_F(Selection, AnUnfinishedPlacementGoesOnInTheNextFormAndThePointerComesBack) {
+  HCURSOR hidden = arrow();
+  run([&](HWND form) {
+    HWND ip = harness::find_control(form, "IP");
+    click_control(form, "BSourcils");
+    mark(ip, 300, 250);  // the guides
+    mark(ip, 200, 300);  // the left mark
+    harness::move_to(ip, 300, 295);
+    harness::wait_until(
+        [&] {
+          int step = 0;
+          dialog_thread.call([&] { step = module->state().placement.step; });
+          return step == 2;
+        },
+        5s, "two marks placed");
+    hidden = cursor_over(dialog_thread, ip);
+    // OK before the code: the code shown (999) is committed.
+    click_control(form, "BOkLimites");
+  });
+  EXPECT_EQ(hidden, nullptr);
+  EXPECT_NE(cursor_after_close, nullptr);
+  EXPECT_EQ(search().criteria.EyebrowCode, 999);
+  EXPECT_EQ(module->state().placement.step, 2);
+
+  // The next form goes on with the middle and right marks.
+  run([&](HWND form) {
+    HWND ip = harness::find_control(form, "IP");
+    mark(ip, 300, 286);  // 290
+    mark(ip, 400, 312);  // 310
+    wait_for_code(form, "102");
+    click_control(form, "BOkLimites");
+  });
+  EXPECT_EQ(search().criteria.EyebrowCode, 102);
+}
+
 TEST_F(Selection, TheSexBoxesAreReachedWithTabAndOkCommitsTheirWords) {
   search().criteria.SexCode = 1;
   search().criteria.SexText = "FEMME";
