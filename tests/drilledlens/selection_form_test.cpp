@@ -80,11 +80,14 @@ class Selection : public ::testing::Test {
     cursor_after_close = GetCursor();
   }
 
-  // The screen under the form once the pixel at (x, y) has the colour.
-  dib::PackedDib shot_when(HWND form, int x, int y, dib::Bgr colour) {
+  // The screen under the form once the pixel at (x, y) has the colour;
+  // `again` is done before each look (a move that a late move of the real
+  // pointer may have overtaken).
+  dib::PackedDib shot_when(HWND form, int x, int y, dib::Bgr colour, const std::function<void()>& again = {}) {
     std::optional<dib::PackedDib> shot;
     harness::pump_until(
         [&] {
+          if (again) again();
           dialog_thread.call([&] { shot = harness::capture_window(form); });
           return shot && shot->get(x, shot->height() - 1 - y) == colour;
         },
@@ -95,9 +98,18 @@ class Selection : public ::testing::Test {
     return x < shot.width() && y < shot.height() ? shot.get(x, shot.height() - 1 - y) : dib::Bgr{1, 2, 3};
   }
 
+  // The pointer over the photo at (x, y): the moves the system makes of the
+  // real pointer (which the form itself moves) and the posted ones then
+  // agree, whichever comes last.
+  static void point_at(HWND ip, int x, int y, WPARAM buttons = 0) {
+    POINT at{x, y};
+    ClientToScreen(ip, &at);
+    SetCursorPos(at.x, at.y);
+    PostMessageA(ip, WM_MOUSEMOVE, buttons, MAKELPARAM(x, y));
+  }
   // A release of the button over the photo, with the move that leads there.
-  void mark(HWND ip, int x, int y) {
-    harness::move_to(ip, x, y);
+  static void mark(HWND ip, int x, int y) {
+    point_at(ip, x, y);
     harness::click_at(ip, x, y);
   }
   void wait_for_code(HWND form, const std::string& code, harness::Where where = harness::Where::here()) {
@@ -127,22 +139,19 @@ TEST_F(Selection, TheMarksPlacedOnThePhotoGiveTheCodeThatOkSearchesWith) {
                         "the pointer in the middle of the photo");
 
     // The guides follow the pointer over the clean face.
-    harness::move_to(ip, 300, 250);
-    guides = shot_when(form, 300, 100, kWhite);
+    guides = shot_when(form, 300, 100, kWhite, [&] { point_at(ip, 300, 250); });
     hidden_over_photo = cursor_over(dialog_thread, ip);
     beside_photo = cursor_over(dialog_thread, harness::find_control(form, "Label2"));
 
     harness::click_at(ip, 300, 250);  // the guides at 200, 300, 400
     mark(ip, 200, 300);               // left mark
     // The middle mark's tick follows the pointer, snapped: 286 shows at 290.
-    harness::move_to(ip, 355, 286);
-    tick = shot_when(form, 305, 290, kWhite);
+    tick = shot_when(form, 305, 290, kWhite, [&] { point_at(ip, 355, 286); });
     // A drag that leaves the photo shows the pointer again.
-    PostMessageA(ip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 286));
-    PostMessageA(ip, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(700, 286));
-    harness::pump_for(200ms);
-    outside_drag = cursor_over(dialog_thread, ip);
-    PostMessageA(ip, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 286));
+    PostMessageA(ip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(355, 286));
+    point_at(ip, 700, 286, MK_LBUTTON);
+    harness::pump_until([&] { return (outside_drag = cursor_over(dialog_thread, ip)) == arrow(); }, 5s);
+    point_at(ip, 300, 286, MK_LBUTTON);
     PostMessageA(ip, WM_LBUTTONUP, 0, MAKELPARAM(300, 286));  // middle mark: 290
     mark(ip, 400, 312);                                       // right mark: 310
     wait_for_code(form, "102");
@@ -204,7 +213,7 @@ TEST_F(Selection, AnUnfinishedPlacementGoesOnInTheNextFormAndThePointerComesBack
     click_control(form, "BSourcils");
     mark(ip, 300, 250);  // the guides
     mark(ip, 200, 300);  // the left mark
-    harness::move_to(ip, 300, 295);
+    point_at(ip, 300, 295);
     harness::wait_until(
         [&] {
           int step = 0;
