@@ -10,7 +10,7 @@ MainScreen::MainScreen(Module& module)
       fitting_(form_, module),
       catalogue_(form_, module, fitting_),
       memorisation_(form_, module, fitting_),
-      search_(form_, module, catalogue_),
+      search_(form_, module, fitting_, [this](int shape) { catalogue_.ShowLensPage(shape); }),
       limits_(form_, module, fitting_) {}
 
 bool MainScreen::create() {

@@ -316,6 +316,58 @@ TEST_F(Controls, ALabelMeasuresItsText) {
   EXPECT_EQ(form.prompt.text_size().width, one.width);
 }
 
+// The cursor each window shows when the system asks it (WM_SETCURSOR over
+// its client area).
+HCURSOR cursor_shown_over(HWND window) {
+  SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_CROSS)));
+  SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  return GetCursor();
+}
+
+TEST_F(Controls, AControlsPointerShowsOverThatControlOnly) {
+  const HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  const HCURSOR hand = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND));
+  struct Row {
+    const char* name;
+    forms::ScreenCursor pointer;
+    HCURSOR over_photo;
+  };
+  const Row rows[] = {
+      {"a cursor", forms::ScreenCursor::of(hand), hand},
+      {"none", forms::ScreenCursor::none(), nullptr},
+      {"the control's own", forms::ScreenCursor::by_control(), arrow},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    form.photo.set_pointer(r.pointer);
+    EXPECT_EQ(cursor_shown_over(form.photo.handle()), r.over_photo);
+    // Beside it, on the form and on the panel, the pointer is as ever.
+    EXPECT_EQ(cursor_shown_over(form.background.handle()), arrow);
+    EXPECT_EQ(cursor_shown_over(form.panel.handle()), arrow);
+  }
+  // The form's screen cursor wins over the control's.
+  form.photo.set_pointer(forms::ScreenCursor::none());
+  form.set_screen_cursor(forms::ScreenCursor::of(hand));
+  EXPECT_EQ(cursor_shown_over(form.photo.handle()), hand);
+  form.set_screen_cursor(forms::ScreenCursor::by_control());
+  EXPECT_EQ(cursor_shown_over(form.photo.handle()), nullptr);
+  form.photo.set_pointer(forms::ScreenCursor::by_control());
+}
+
+TEST_F(Controls, MouseEventsSayWhetherAltIsHeld) {
+  std::vector<bool> alts;
+  form.photo.on_mouse_down = [&](const forms::MouseEvent& e) { alts.push_back(e.alt); };
+  BYTE keys[256] = {};
+  ASSERT_TRUE(GetKeyboardState(keys));
+  for (bool alt : {true, false}) {
+    keys[VK_MENU] = alt ? 0x80 : 0;
+    ASSERT_TRUE(SetKeyboardState(keys));
+    SendMessageA(form.photo.handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(form.photo.handle(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+  }
+  EXPECT_EQ(alts, (std::vector<bool>{true, false}));
+}
+
 TEST_F(Controls, PicturesAndBackgroundsReachTheScreen) {
   form.marks.on_paint = [](const forms::PaintEvent& e) {
     win::Brush blue(CreateSolidBrush(RGB(0, 0, 255)));

@@ -25,6 +25,7 @@ struct MouseEvent {
   Point at;
   bool shift = false;
   bool control = false;
+  bool alt = false;  // Alt held (the thread's key state when the message came)
   MouseAction action = MouseAction::Move;
   // The control the message is for (a form's mouse preview sees every
   // control's messages).

@@ -26,6 +26,7 @@
 #include "common/forms/geometry.h"
 #include "common/forms/press_tracker.h"
 #include "common/forms/win/brush_cache.h"
+#include "common/forms/win/cursor.h"
 #include "common/forms/win/events.h"
 #include "common/forms/win/name_property.h"
 #include "common/win/handles.h"
@@ -67,6 +68,14 @@ class Window {
   // Marks the window for painting; repaint() also paints it at once.
   void invalidate();
   void repaint();
+  // The pointer over this window, chosen by whoever holds the control: a
+  // cursor (ScreenCursor::of), none at all (ScreenCursor::none(): hidden
+  // over this window only, shown again as soon as it leaves it), or
+  // by_control() for the window's own. The form's screen cursor still wins.
+  // Shown at once when the pointer is over the window.
+  void set_pointer(const ScreenCursor& pointer);
+  const ScreenCursor& pointer() const { return pointer_; }
+
   // Above its siblings (later controls are created above earlier ones).
   void bring_to_front();
   void set_focus();
@@ -203,6 +212,7 @@ class Window {
   void paint_layers(HDC dc, const Rect& dirty);
   // window_cursor.cpp
   bool handle_set_cursor(WPARAM wp, LPARAM lp, LRESULT& result);
+  void show_cursor_now();
   // window.cpp
   void attach(HWND w);
   void detach();
@@ -215,6 +225,7 @@ class Window {
   bool buffered_ = false;
   std::uint64_t creation_order_ = 0;
   HCURSOR cursor_ = nullptr;
+  ScreenCursor pointer_;
   PressTracker press_;
   BrushCache background_brush_;
 };

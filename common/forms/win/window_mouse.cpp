@@ -64,6 +64,7 @@ bool Window::handle_mouse(UINT msg, WPARAM wp, LPARAM lp) {
   e.at = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
   e.shift = (wp & MK_SHIFT) != 0;
   e.control = (wp & MK_CONTROL) != 0;
+  e.alt = GetKeyState(VK_MENU) < 0;
   e.source = this;
   // The form sees every mouse message of its controls first.
   if (Form* form = form_of(hwnd_); form && form->preview_mouse(e)) return true;
