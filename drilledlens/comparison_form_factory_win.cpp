@@ -1,9 +1,12 @@
+#include "drilledlens/compare_form_win.h"
 #include "drilledlens/dialog_seams_win.h"
 
 namespace rudevi {
 
-// The comparison form is not part of this build yet: memorised pictures go
-// nowhere and BVisu does nothing.
-std::unique_ptr<ComparisonForm> make_comparison_form(Module&) { return nullptr; }
+std::unique_ptr<ComparisonForm> make_comparison_form(Module& module) {
+  auto form = std::make_unique<CompareForm>(module);
+  form->FormCreate();
+  return form;
+}
 
 }  // namespace rudevi

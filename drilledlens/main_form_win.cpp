@@ -148,7 +148,7 @@ bool MainForm::create_adjustment_controls() {
                                  {&image_zoom, "ImageZoom", 220, Glyph::Zoom}};
   for (const PadPicture& p : pictures) {
     if (!make_image(*p.image, *this, p.name, {672, p.y, 57, 33}, false)) return false;
-    p.image->set_picture(make_glyph(p.glyph, {57, 33}));
+    p.image->set_picture(make_glyph_picture(p.glyph, {57, 33}));
   }
   if (!make_glyph_button(b_retour_choix, *this, {"BRetourChoix", {640, 394, 121, 49}, "", false}, Glyph::Back)) {
     return false;

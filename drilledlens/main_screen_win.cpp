@@ -10,7 +10,7 @@ MainScreen::MainScreen(Module& module)
       fitting_(form_, module),
       catalogue_(form_, module, fitting_),
       memorisation_(form_, module, fitting_),
-      search_(form_, module, catalogue_),
+      search_(form_, module, fitting_, [this](int shape) { catalogue_.ShowLensPage(shape); }),
       limits_(form_, module, fitting_) {}
 
 bool MainScreen::create() {
@@ -31,9 +31,13 @@ void MainScreen::apply_language() {
   limits_.apply_language();
 }
 
-void MainScreen::run() {
+void MainScreen::begin_showing() {
   memorisation_.FormShow();
   limits_.FormShow();
+}
+
+void MainScreen::run() {
+  begin_showing();
   form_.show_modal();
 }
 

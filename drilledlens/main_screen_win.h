@@ -33,8 +33,15 @@ class MainScreen {
   void apply_language();
   // The showing (the chain-shop layout), then modally until it closes.
   void run();
+  // The showing's steps before the form is on screen: the chain-shop
+  // layout, and the limits dialog opened once the form shows.
+  void begin_showing();
 
   MainForm& form() { return form_; }
+  // The controllers that others call (the search calls the catalogue's
+  // page display; tests reach the limits' dialog maker).
+  CatalogueController& catalogue() { return catalogue_; }
+  LimitsController& limits() { return limits_; }
 
  private:
   Module& module_;

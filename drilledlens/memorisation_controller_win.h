@@ -1,18 +1,18 @@
 // The memorised simulations: the four photo slot buttons (BPhoto1 to
-// BPhoto4, offered by the adjustment mode once a lens is fitted) and the
-// comparison button (BVisu). In chain-shop mode a single memorisation is
-// offered, on a larger BPhoto1. Its state will be the four photo slot
-// records, a group of their own in ModuleState.
-//
-// Built so far: the chain-shop layout. Empty places, bound here as they
-// come: BPhoto1Click to BPhoto4Click (the composite photo and its mask
-// saved into the slot) and BVisuClick (the comparison form, and leaving
-// the module from there).
+// BPhoto4, offered by the adjustment mode once a thumbnail was clicked)
+// and the comparison button (BVisu). Memorising slot N saves the composite
+// photo and the lens mask (filter's FillPoly2b) through Omnexa's Save and
+// keeps the pair's record (ModuleState::slots); a slot whose files could
+// not all be written is reported, its files deleted and not offered to the
+// comparison. In chain-shop mode a single memorisation is offered, on a
+// larger BPhoto1, and it opens the comparison at once.
 #pragma once
 
 #include "drilledlens/fitting_controller_win.h"
 #include "drilledlens/main_form_win.h"
 #include "drilledlens/module_win.h"
+#include "drilledlens/photo_slots.h"
+#include "drilledlens/plan_painter_win.h"
 
 namespace rudevi {
 
@@ -26,10 +26,21 @@ class MemorisationController {
   // other three slots and BVisu are hidden.
   void FormShow();
 
+  // BPhoto1Click to BPhoto4Click (n = 1 to 4), under the hourglass.
+  void BPhotoClick(int n);
+  // The comparison form, shown modally; the module is left from there when
+  // the comparison asks for it (leaveToHost).
+  void BVisuClick();
+
  private:
+  // Steps of the memorisation; true when the comparison is to open now.
+  bool memorise(int n);
+  MemoriseFailure save_files(const SlotFiles& files);
+
   MainForm& form_;
   Module& module_;
   FittingController& fitting_;
+  PlanPainter painter_;
 };
 
 }  // namespace rudevi

@@ -9,8 +9,8 @@ using CleanImageFn = HBITMAP(__cdecl*)(HBITMAP);
 
 // The size of a file, or -1 when it cannot be opened.
 LONGLONG file_size(const std::string& path) {
-  win::File f(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  win::File f(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size{};
   if (!f || !GetFileSizeEx(f.get(), &size)) return -1;
   return size.QuadPart;
@@ -19,9 +19,13 @@ LONGLONG file_size(const std::string& path) {
 // A name beside the target that no other save of this process uses.
 std::string temporary_name(const std::string& path) {
   static LONG counter = 0;
-  return path + ".~" + std::to_string(GetCurrentProcessId()) + "-" +
-         std::to_string(InterlockedIncrement(&counter)) + ".tmp";
+  return path + ".~" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(InterlockedIncrement(&counter)) +
+         ".tmp";
 }
+
+// GetProcAddress without a message; null for a library that is not there
+// (a null module would name the program itself).
+FARPROC find_quietly(HMODULE library, const char* entry) { return library ? GetProcAddress(library, entry) : nullptr; }
 
 }  // namespace
 
@@ -37,9 +41,7 @@ void ModuleLibraries::free() {
   omnexa_.reset();
 }
 
-omnexa::LoadFn ModuleLibraries::find_load() const {
-  return win::find_entry_as<omnexa::LoadFn>(omnexa_.get(), "Load");
-}
+omnexa::LoadFn ModuleLibraries::find_load() const { return win::find_entry_as<omnexa::LoadFn>(omnexa_.get(), "Load"); }
 
 win::Bitmap ModuleLibraries::load_bitmap_file(omnexa::LoadFn load, const std::string& path) {
   if (!load) return win::Bitmap();
@@ -65,6 +67,12 @@ bool ModuleLibraries::save_bitmap_file(HBITMAP bitmap, const std::string& path) 
   }
   DeleteFileA(temp.c_str());
   return false;
+}
+
+bool ModuleLibraries::has_save() const { return find_quietly(omnexa_.get(), "Save") != nullptr; }
+
+ModuleLibraries::FillPoly2bFn ModuleLibraries::find_fill_poly2b() const {
+  return reinterpret_cast<FillPoly2bFn>(reinterpret_cast<void (*)()>(find_quietly(filter_.get(), "FillPoly2b")));
 }
 
 }  // namespace rudevi

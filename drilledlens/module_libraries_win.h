@@ -42,6 +42,14 @@ class ModuleLibraries {
   // looked up (and reported when missing) even for a null bitmap, which is
   // not written. False when nothing was replaced.
   bool save_bitmap_file(HBITMAP bitmap, const std::string& path) const;
+  // Whether Omnexa has Save, asked without a message: tells a save that the
+  // routine has reported already from one that failed to write.
+  bool has_save() const;
+
+  // filter's FillPoly2b, looked up now without a message (its caller
+  // reports the absence in its own words); null when missing.
+  using FillPoly2bFn = HBITMAP(__cdecl*)(HBITMAP bitmap, int x0, int x1, int y0, int y1);
+  FillPoly2bFn find_fill_poly2b() const;
 
  private:
   // Declared so that the default destruction frees filter, Tracol, Omnexa.

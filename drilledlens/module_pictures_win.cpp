@@ -75,10 +75,18 @@ void draw_glyph(HDC dc, Glyph kind, forms::Size size) {
       forms::draw_line(dc, {m + pen, m + h / 8 + pen}, {w - m - pen, h - m - h / 8 - pen});
       break;
     }
-    case Glyph::Left: arrow(dc, kInk, {w - m, cy}, {m, cy}, pen, head); break;
-    case Glyph::Right: arrow(dc, kInk, {m, cy}, {w - m, cy}, pen, head); break;
-    case Glyph::Up: arrow(dc, kInk, {cx, h - m}, {cx, m}, pen, head); break;
-    case Glyph::Down: arrow(dc, kInk, {cx, m}, {cx, h - m}, pen, head); break;
+    case Glyph::Left:
+      arrow(dc, kInk, {w - m, cy}, {m, cy}, pen, head);
+      break;
+    case Glyph::Right:
+      arrow(dc, kInk, {m, cy}, {w - m, cy}, pen, head);
+      break;
+    case Glyph::Up:
+      arrow(dc, kInk, {cx, h - m}, {cx, m}, pen, head);
+      break;
+    case Glyph::Down:
+      arrow(dc, kInk, {cx, m}, {cx, h - m}, pen, head);
+      break;
     case Glyph::Plus:
     case Glyph::Minus: {
       const int s = std::min(w, h) / 2 - m;
@@ -151,6 +159,14 @@ win::Bitmap make_glyph(Glyph kind, forms::Size size) {
     draw_glyph(dc, kind, size);
     // The lower-left pixel names the transparent colour.
     SetPixel(dc, 0, size.height - 1, kGround);
+  });
+}
+
+win::Bitmap make_glyph_picture(Glyph kind, forms::Size size) {
+  return forms::make_picture(size, [&](HDC dc) {
+    RECT all{0, 0, size.width, size.height};
+    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    draw_glyph(dc, kind, size);
   });
 }
 

@@ -63,6 +63,8 @@ class Module {
   void set_diagnostics_lens_name(std::string_view name) { visu_.set_lens_name(name); }
   // The comparison form made at loading; null when it could not be made.
   ComparisonForm* comparison() { return comparison_.get(); }
+  // Tests put a recording stand-in in place of the comparison form.
+  void set_comparison(std::unique_ptr<ComparisonForm> form) { comparison_ = std::move(form); }
 
  private:
   ModuleState state_;

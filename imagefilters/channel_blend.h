@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "imagefilters/pixel_kernels.h"
+
 namespace filters {
 
 class ChannelBlend {
@@ -29,8 +31,9 @@ class ChannelBlend {
   bool vector_ = false;
   unsigned shift_ = 0;
   std::uint16_t magic_ = 0;
-  std::uint16_t q_[3] = {0, 0, 0};
-  std::uint16_t r_[3] = {0, 0, 0};
+  // Per byte of a block of pixels: q and r of the byte's channel.
+  std::uint16_t q_[kernels::kPattern] = {};
+  std::uint16_t r_[kernels::kPattern] = {};
 };
 
 }  // namespace filters

@@ -34,37 +34,54 @@ std::optional<ChainPoint> next_in_chain(const PackedDib& img, ChainPoint at) {
 }  // namespace
 
 bool suit_contour(const PackedDib& img, int x, int y, int* path) {
-  const long long w = img.width(), h = img.height(), n = w * h;
-  const long long row = h - y;
-  if (x < 0 || x >= w || row < 0 || row >= h) return false;
-  // Neighbours by index, so a row's first pixel has the previous row's last
-  // pixel on its left; the reverse of neighbour k is 7 - k.
-  const long long offset[8] = {w - 1, w, w + 1, -1, 1, -w - 1, -w, -w + 1};
-  long long p = row * w + x;
-  int current = img.at_index(static_cast<std::size_t>(p))[0];
+  const int w = img.width(), h = img.height();
+  const long long start_row = static_cast<long long>(h) - y;
+  if (x < 0 || x >= w || start_row < 0 || start_row >= h) return false;
+  // Neighbour k as a step of column and row; a step past either end of a
+  // row lands on the neighbouring row, as in pixel order (a row's first
+  // pixel has the previous row's last pixel on its left). The reverse of
+  // neighbour k is 7 - k. The walk keeps its column and row, so no step
+  // divides.
+  static const int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+  static const int kDy[8] = {1, 1, 1, 0, 0, -1, -1, -1};
+  const std::uint8_t* const pixels = img.pixels();
+  const std::size_t stride = img.stride();
+  const auto blue = [&](int cx, int cy) { return pixels[static_cast<std::size_t>(cy) * stride + 3 * static_cast<std::size_t>(cx)]; };
+  int cx = x, cy = static_cast<int>(start_row);
+  int current = blue(cx, cy);
   int excluded = -1;
-  path[0] = x;
-  path[1] = static_cast<int>(row);
+  path[0] = cx;
+  path[1] = cy;
   for (int step = 1; step <= kContourSteps; ++step) {
-    int best = 1000, chosen = -1;
+    int best = 1000, chosen = -1, to_x = cx, to_y = cy;
     for (int k = 0; k < 8; ++k) {
-      const long long q = p + offset[k];
-      if (k == excluded || q < 0 || q >= n) continue;
-      const int d = std::abs(img.at_index(static_cast<std::size_t>(q))[0] - current);
+      if (k == excluded) continue;
+      int nx = cx + kDx[k], ny = cy + kDy[k];
+      if (nx < 0) {
+        nx += w;
+        --ny;
+      } else if (nx >= w) {
+        nx -= w;
+        ++ny;
+      }
+      if (ny < 0 || ny >= h) continue;  // an index outside the picture
+      const int d = std::abs(blue(nx, ny) - current);
       if (d < best) {
         best = d;
         chosen = k;
+        to_x = nx;
+        to_y = ny;
       }
     }
-    // Only a one-pixel picture has no neighbour to go to; the walk then
-    // stays where it is.
+    // Where no neighbour is found the walk stays where it is.
     if (chosen >= 0) {
-      p += offset[chosen];
-      current = img.at_index(static_cast<std::size_t>(p))[0];
+      cx = to_x;
+      cy = to_y;
+      current = blue(cx, cy);
     }
     excluded = chosen >= 0 ? 7 - chosen : -1;
-    path[2 * step] = static_cast<int>(p % w);
-    path[2 * step + 1] = static_cast<int>(p / w);
+    path[2 * step] = cx;
+    path[2 * step + 1] = cy;
   }
   return true;
 }

@@ -2,7 +2,10 @@
 // picture. Rows count from the bottom unless said otherwise.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/packed_dib.h"
@@ -43,10 +46,35 @@ std::string chain_text(const std::vector<ChainPoint>& chain);
 // the picture.
 void paint_red(dib::PackedDib& img, long long x, long long y);
 
-// paint_red at each of count points (anything with members x and y).
+// paint_red at each of count points (anything with integer members x and
+// y).
 template <class Point>
 void trace_points(dib::PackedDib& img, const Point* points, int count) {
-  for (int k = 0; k < count; ++k) paint_red(img, points[k].x, points[k].y);
+  using X = std::make_unsigned_t<decltype(points->x)>;
+  using Y = std::make_unsigned_t<decltype(points->y)>;
+  const auto w = static_cast<X>(img.width());
+  const auto h = static_cast<Y>(img.height());
+  std::uint8_t* const pixels = img.pixels();
+  const std::size_t stride = img.stride();
+  const auto paint = [&](const Point& point) {
+    // Negative coordinates become large unsigned values: one test a side.
+    const auto x = static_cast<X>(point.x);
+    const auto y = static_cast<Y>(point.y);
+    if (x >= w || y >= h) return;
+    std::uint8_t* p = pixels + static_cast<std::size_t>(y) * stride + 3 * static_cast<std::size_t>(x);
+    p[0] = 0;
+    p[1] = 0;
+    p[2] = 255;
+  };
+  // Four points a round: the loop's own steps shared.
+  int k = 0;
+  for (; k + 4 <= count; k += 4) {
+    paint(points[k]);
+    paint(points[k + 1]);
+    paint(points[k + 2]);
+    paint(points[k + 3]);
+  }
+  for (; k < count; ++k) paint(points[k]);
 }
 
 }  // namespace filters

@@ -1,155 +1,41 @@
 #include "imagefilters/point_ops.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cstdlib>
-#include <vector>
+
+#include "imagefilters/convolve3x3.h"
+#include "imagefilters/pixel_kernels.h"
 
 namespace filters {
 namespace {
 
 using dib::PackedDib;
 
-// Calls f(p) for the three bytes of every pixel, in pixel order.
+const kernels::Table& k() { return kernels::active(); }
+
+// Calls f(start, pixels) on runs of whole pixels: all rows at once where
+// they follow each other without padding, else row by row. Each run is cut
+// where its pixels reach a 32-byte boundary: the vector loops' 16 and
+// 32-byte loads and stores then sit on boundaries of their size and never
+// straddle cache lines.
 template <class F>
-void for_each_pixel(PackedDib& img, F f) {
-  const int w = img.width();
-  for (int y = 0; y < img.height(); ++y) {
-    std::uint8_t* p = img.row(y);
-    for (int x = 0; x < w; ++x, p += 3) f(p);
-  }
-}
-
-template <class F>
-void for_each_pixel(const PackedDib& img, F f) {
-  const int w = img.width();
-  for (int y = 0; y < img.height(); ++y) {
-    const std::uint8_t* p = img.row(y);
-    for (int x = 0; x < w; ++x, p += 3) f(p);
-  }
-}
-
-void fill(std::uint8_t* p, std::uint8_t v) { p[0] = p[1] = p[2] = v; }
-bool is_black(const std::uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
-bool is_white(const std::uint8_t* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
-
-// The grey value of every pixel, in pixel order.
-std::vector<std::uint8_t> grey_values(const PackedDib& img) {
-  std::vector<std::uint8_t> g(img.pixel_count());
-  std::uint8_t* out = g.data();
-  for_each_pixel(img, [&](const std::uint8_t* p) { *out++ = static_cast<std::uint8_t>(grey(p)); });
-  return g;
-}
-
-// |s / divisor| (truncating toward zero) clamped at 255, for the sums a
-// kernel can give. Sums span a bounded range, so when that range is no
-// larger than the picture the quotients are tabulated once instead of
-// dividing at every pixel.
-class Quotient {
- public:
-  Quotient(const int* kernel, int divisor, std::size_t values) : divisor_(divisor) {
-    for (int j = 0; j < 9; ++j) {
-      const std::int64_t k = kernel[j];
-      (k < 0 ? min_ : max_) += k * 255;
-    }
-    const std::int64_t range = max_ - min_ + 1;
-    if (!unit() && range <= static_cast<std::int64_t>(values)) {
-      table_.resize(static_cast<std::size_t>(range));
-      for (std::int64_t s = min_; s <= max_; ++s) table_[static_cast<std::size_t>(s - min_)] = divide(s);
-    }
-  }
-  // Whether every sum fits a 32-bit integer, so the sums can be made in it.
-  bool fits_int32() const { return min_ >= INT32_MIN && max_ <= INT32_MAX; }
-  bool unit() const { return divisor_ == 1 || divisor_ == -1; }
-
-  template <class Sum>
-  std::uint8_t operator()(Sum s) const {
-    if (unit()) return clamp(s < 0 ? -static_cast<std::int64_t>(s) : static_cast<std::int64_t>(s));
-    return table_.empty() ? divide(s) : table_[static_cast<std::size_t>(static_cast<std::int64_t>(s) - min_)];
-  }
-
- private:
-  static std::uint8_t clamp(std::int64_t q) { return static_cast<std::uint8_t>(q > 255 ? 255 : q); }
-  std::uint8_t divide(std::int64_t s) const {
-    std::int64_t q = s / divisor_;
-    return clamp(q < 0 ? -q : q);
-  }
-  std::int64_t divisor_;
-  std::int64_t min_ = 0;
-  std::int64_t max_ = 0;
-  std::vector<std::uint8_t> table_;
-};
-
-// out[j] := quotient of the kernel sum around j, for first <= j < last;
-// other entries untouched. Neighbours lie dx apart along a row and dy apart
-// between rows: j+dy-dx, j+dy, j+dy+dx (kernel 0-2, the row above on
-// screen), j-dx, j, j+dx (3-5) and j-dy-dx, j-dy, j-dy+dx (6-8). The caller
-// keeps them inside the array.
-template <class Sum>
-void convolve_with(const std::uint8_t* v, std::uint8_t* out, std::int64_t first, std::int64_t last,
-                   std::int64_t dx, std::int64_t dy, const int* kernel, const Quotient& quotient) {
-  const Sum k0 = static_cast<Sum>(kernel[0]), k1 = static_cast<Sum>(kernel[1]), k2 = static_cast<Sum>(kernel[2]),
-            k3 = static_cast<Sum>(kernel[3]), k4 = static_cast<Sum>(kernel[4]), k5 = static_cast<Sum>(kernel[5]),
-            k6 = static_cast<Sum>(kernel[6]), k7 = static_cast<Sum>(kernel[7]), k8 = static_cast<Sum>(kernel[8]);
-  for (std::int64_t j = first; j < last; ++j) {
-    const std::uint8_t* up = v + j + dy;
-    const std::uint8_t* mid = v + j;
-    const std::uint8_t* down = v + j - dy;
-    const Sum s = k0 * up[-dx] + k1 * up[0] + k2 * up[dx] + k3 * mid[-dx] + k4 * mid[0] + k5 * mid[dx] +
-                  k6 * down[-dx] + k7 * down[0] + k8 * down[dx];
-    out[j] = quotient(s);
-  }
-}
-
-void convolve(const std::uint8_t* v, std::uint8_t* out, std::int64_t first, std::int64_t last, std::int64_t dx,
-              std::int64_t dy, const int* kernel, const Quotient& quotient) {
-  if (quotient.fits_int32()) {
-    convolve_with<std::int32_t>(v, out, first, last, dx, dy, kernel, quotient);
+void for_each_run(PackedDib& img, F f) {
+  const auto w = static_cast<std::size_t>(img.width());
+  const bool packed = img.stride() == 3 * w;
+  const auto run = [&](std::uint8_t* p, std::size_t count) {
+    // 3 x 11 = 1 modulo 32: 11 x (bytes to the boundary) pixels reach it.
+    const auto to_boundary = static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(p) & 31);
+    const std::size_t head = std::min(count, (11 * to_boundary) & 31);
+    if (head > 0) f(p, head);
+    if (head < count) f(p + 3 * head, count - head);
+  };
+  if (packed) {
+    run(img.pixels(), img.pixel_count());
   } else {
-    convolve_with<std::int64_t>(v, out, first, last, dx, dy, kernel, quotient);
+    for (int y = 0; y < img.height(); ++y) run(img.row(y), w);
   }
-}
-
-// The pixel bytes without row padding: pixel i at byte 3i.
-std::vector<std::uint8_t> linear_copy(const PackedDib& img) {
-  const std::size_t row_bytes = 3 * static_cast<std::size_t>(img.width());
-  std::vector<std::uint8_t> v(row_bytes * img.height());
-  for (int y = 0; y < img.height(); ++y) std::memcpy(v.data() + row_bytes * y, img.row(y), row_bytes);
-  return v;
-}
-
-void write_linear(PackedDib& img, const std::uint8_t* v) {
-  const std::size_t row_bytes = 3 * static_cast<std::size_t>(img.width());
-  for (int y = 0; y < img.height(); ++y) std::memcpy(img.row(y), v + row_bytes * y, row_bytes);
-}
-
-// Writes value[i] into the three bytes of pixel i for i < count.
-void write_grey(PackedDib& img, const std::uint8_t* value, std::size_t count) {
-  std::size_t i = 0;
-  for (int y = 0; y < img.height() && i < count; ++y) {
-    std::uint8_t* p = img.row(y);
-    for (int x = 0; x < img.width() && i < count; ++x, p += 3) fill(p, value[i++]);
-  }
-}
-
-bool grey_filter(PackedDib& img, const int* kernel, int divisor, bool white_edges) {
-  if (!kernel || divisor == 0) return false;
-  const int w = img.width();
-  const std::int64_t n = static_cast<std::int64_t>(img.pixel_count());
-  std::vector<std::uint8_t> g = grey_values(img);
-  if (white_edges) {
-    for (int y = 0; y < img.height(); ++y) {
-      std::uint8_t* row = g.data() + static_cast<std::size_t>(y) * w;
-      for (int x : {0, 1, w - 2, w - 1}) {
-        if (x >= 0 && x < w) row[x] = 255;
-      }
-    }
-  }
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(n), 0);
-  convolve(g.data(), out.data(), w + 1, n - w - 1, 1, w, kernel, Quotient(kernel, divisor, g.size()));
-  write_grey(img, out.data(), out.size());
-  return true;
 }
 
 // Low byte of |trunc(x)|, 0 for values that are not numbers.
@@ -160,152 +46,170 @@ std::uint8_t low_byte_of_abs_trunc(double x) {
   return static_cast<std::uint8_t>(t & 0xFF);
 }
 
-}  // namespace
+bool is_byte(int v) { return v >= 0 && v <= 255; }
 
-void clean_image(PackedDib& img) {
-  for_each_pixel(img, [](std::uint8_t* p) {
-    if (is_black(p)) {
-      fill(p, 5);
-    } else if (is_white(p)) {
-      p[0] = 247;
-      p[1] = 254;
-      p[2] = 254;
-    }
-  });
+// Grey values go through a small buffer of this many pixels; two
+// histograms take turns, so that equal neighbours do not wait on each
+// other's increments (more, measured, only add to the cache's work).
+constexpr std::size_t kChunk = 512;
+
+void count_bytes(const std::uint8_t* v, std::size_t count, std::uint32_t (&h)[2][256]) {
+  std::size_t j = 0;
+  for (; j + 2 <= count; j += 2) {
+    ++h[0][v[j]];
+    ++h[1][v[j + 1]];
+  }
+  if (j < count) ++h[0][v[j]];
 }
 
+}  // namespace
+
+void clean_image(PackedDib& img) { for_each_run(img, k().clean); }
+
 void negative_image(PackedDib& img) {
-  for_each_pixel(img, [](std::uint8_t* p) {
-    p[0] = static_cast<std::uint8_t>(255 - p[0]);
-    p[1] = static_cast<std::uint8_t>(255 - p[1]);
-    p[2] = static_cast<std::uint8_t>(255 - p[2]);
-  });
+  for_each_run(img, [](std::uint8_t* p, std::size_t n) { k().negate(p, 3 * n); });
 }
 
 void black_and_white(PackedDib& img, int threshold) {
   // (b + g + r) div 3 > t  <=>  b + g + r > 3t + 2, for sums of 0 to 765.
   const int t = threshold < -1 ? -1 : threshold > 255 ? 255 : threshold;
   const int limit = 3 * t + 2;
-  for_each_pixel(img, [limit](std::uint8_t* p) { fill(p, p[0] + p[1] + p[2] > limit ? 255 : 0); });
+  for_each_run(img, [limit](std::uint8_t* p, std::size_t n) { k().sum_above(p, n, limit); });
 }
 
-void niveaux_de_gris(PackedDib& img) {
-  for_each_pixel(img, [](std::uint8_t* p) { fill(p, static_cast<std::uint8_t>(grey(p))); });
-}
+void niveaux_de_gris(PackedDib& img) { for_each_run(img, k().grey_in_place); }
 
 int traite_verre(PackedDib& img, int* pairs) {
-  int count = 0;
+  std::size_t count = 0;
   for (int y = 0; y < img.height(); ++y) {
-    std::uint8_t* p = img.row(y);
-    for (int x = 0; x < img.width(); ++x, p += 3) {
-      if (is_black(p)) {
-        if (pairs) {
-          pairs[2 * count] = x;
-          pairs[2 * count + 1] = y;
-        }
-        ++count;
-      } else {
-        p[0] = 128;
-        p[1] = 0;
-        p[2] = 128;
-      }
-    }
+    count += k().mark_glass(img.row(y), static_cast<std::size_t>(img.width()), 0, y, pairs ? pairs + 2 * count : nullptr);
   }
-  return count;
+  return static_cast<int>(count);
 }
 
 void histo_gris(const PackedDib& img, int* histogram) {
   if (!histogram) return;
-  for (int k = 0; k < 256; ++k) histogram[k] = 0;
-  for_each_pixel(img, [histogram](const std::uint8_t* p) { ++histogram[grey(p)]; });
+  std::uint32_t h[2][256] = {};
+  std::uint8_t grey[kChunk];
+  const int w = img.width();
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < w; x += static_cast<int>(kChunk)) {
+      const std::size_t count = std::min<std::size_t>(kChunk, static_cast<std::size_t>(w - x));
+      k().grey_values(img.at(x, y), count, grey);
+      count_bytes(grey, count, h);
+    }
+  }
+  for (int v = 0; v < 256; ++v) histogram[v] = static_cast<int>(h[0][v] + h[1][v]);
 }
 
 void histo_colors(const PackedDib& img, int* red, int* green, int* blue) {
   if (!red || !green || !blue) return;
-  for (int k = 0; k < 256; ++k) red[k] = green[k] = blue[k] = 0;
-  for_each_pixel(img, [&](const std::uint8_t* p) {
-    ++red[p[2]];
-    ++green[p[1]];
-    ++blue[p[0]];
-  });
+  // One pass, four pixels a round; one table per channel (more tables,
+  // measured, only add to the cache's work).
+  std::uint32_t h[3][256] = {};
+  const auto w = static_cast<std::size_t>(img.width());
+  for (int y = 0; y < img.height(); ++y) {
+    const std::uint8_t* p = img.row(y);
+    std::size_t x = 0;
+    for (; x + 4 <= w; x += 4, p += 12) {
+      for (int k = 0; k < 12; k += 3) {
+        ++h[0][p[k]];
+        ++h[1][p[k + 1]];
+        ++h[2][p[k + 2]];
+      }
+    }
+    for (; x < w; ++x, p += 3) {
+      ++h[0][p[0]];
+      ++h[1][p[1]];
+      ++h[2][p[2]];
+    }
+  }
+  for (int v = 0; v < 256; ++v) {
+    blue[v] = static_cast<int>(h[0][v]);
+    green[v] = static_cast<int>(h[1][v]);
+    red[v] = static_cast<int>(h[2][v]);
+  }
 }
 
-void prepare_masque(PackedDib& img) {
-  for_each_pixel(img, [](std::uint8_t* p) { fill(p, p[0] == 255 ? 255 : 0); });
-}
+void prepare_masque(PackedDib& img) { for_each_run(img, k().blue_mask); }
 
 void cherche_luminance(PackedDib& img, int threshold) {
-  for_each_pixel(img, [threshold](std::uint8_t* p) {
-    // trunc(0.299 r + 0.587 g + 0.114 b), computed exactly.
-    const int y = (299 * p[2] + 587 * p[1] + 114 * p[0]) / 1000;
-    fill(p, static_cast<std::uint8_t>(y < threshold ? 255 : y));
-  });
+  // Y lies in 0..255: thresholds beyond that range act as 0 or 256.
+  const int t = threshold < 0 ? 0 : threshold > 256 ? 256 : threshold;
+  for_each_run(img, [t](std::uint8_t* p, std::size_t n) { k().luminance(p, n, t); });
 }
 
 void composante_rgb(PackedDib& img, int clear_red, int clear_green, int clear_blue) {
-  const bool r = static_cast<std::uint16_t>(clear_red) != 0;
-  const bool g = static_cast<std::uint16_t>(clear_green) != 0;
-  const bool b = static_cast<std::uint16_t>(clear_blue) != 0;
-  for_each_pixel(img, [=](std::uint8_t* p) {
-    if (b) p[0] = 0;
-    if (g) p[1] = 0;
-    if (r) p[2] = 0;
-  });
+  const auto keep = [](int flag) -> std::uint8_t { return static_cast<std::uint16_t>(flag) != 0 ? 0 : 255; };
+  const std::uint8_t keep_channel[3] = {keep(clear_blue), keep(clear_green), keep(clear_red)};
+  if (keep_channel[0] & keep_channel[1] & keep_channel[2]) return;
+  std::uint8_t mask[kernels::kPattern];
+  for (int j = 0; j < kernels::kPattern; ++j) mask[j] = keep_channel[j % 3];
+  for_each_run(img, [&mask](std::uint8_t* p, std::size_t n) { k().and_channels(p, n, mask); });
 }
 
-void detp(PackedDib& img, int level) {
-  for_each_pixel(img, [level](std::uint8_t* p) {
-    fill(p, (p[0] == level && p[1] == level && p[2] == level) ? 255 : 0);
-  });
-}
+void detp(PackedDib& img, int level) { two_colors(img, level, level, level); }
 
 void two_colors(PackedDib& img, int red, int green, int blue) {
-  for_each_pixel(img, [=](std::uint8_t* p) { fill(p, (p[0] == blue && p[1] == green && p[2] == red) ? 255 : 0); });
+  if (!is_byte(red) || !is_byte(green) || !is_byte(blue)) {
+    // No byte matches: everything black.
+    for_each_run(img, [](std::uint8_t* p, std::size_t n) { std::memset(p, 0, 3 * n); });
+    return;
+  }
+  const auto b = static_cast<std::uint8_t>(blue), g = static_cast<std::uint8_t>(green),
+             r = static_cast<std::uint8_t>(red);
+  for_each_run(img, [=](std::uint8_t* p, std::size_t n) { k().select_colour(p, n, b, g, r); });
 }
 
 void replace_color(PackedDib& img, int red, int green, int blue, int new_red, int new_green, int new_blue) {
-  const auto nb = static_cast<std::uint8_t>(new_blue), ng = static_cast<std::uint8_t>(new_green),
-             nr = static_cast<std::uint8_t>(new_red);
-  for_each_pixel(img, [=](std::uint8_t* p) {
-    if (p[0] == blue && p[1] == green && p[2] == red) {
-      p[0] = nb;
-      p[1] = ng;
-      p[2] = nr;
-    }
-  });
+  if (!is_byte(red) || !is_byte(green) || !is_byte(blue)) return;
+  const std::uint8_t to[3] = {static_cast<std::uint8_t>(new_blue), static_cast<std::uint8_t>(new_green),
+                              static_cast<std::uint8_t>(new_red)};
+  const auto b = static_cast<std::uint8_t>(blue), g = static_cast<std::uint8_t>(green),
+             r = static_cast<std::uint8_t>(red);
+  for_each_run(img, [&](std::uint8_t* p, std::size_t n) { k().replace_colour(p, n, b, g, r, to); });
 }
 
 bool masque(PackedDib& first, const PackedDib& second) {
   if (second.pixel_count() < first.pixel_count()) return false;
-  if (second.width() == first.width()) {
-    for (int y = 0; y < first.height(); ++y) {
-      std::uint8_t* p = first.row(y);
-      const std::uint8_t* q = second.row(y);
-      for (int k = 0; k < 3 * first.width(); ++k) p[k] = static_cast<std::uint8_t>((p[k] + q[k]) / 2);
+  const int w = first.width();
+  if (second.width() == w) {
+    const std::size_t row_bytes = 3 * static_cast<std::size_t>(w);
+    if (first.stride() == row_bytes) {
+      // Both pictures unpadded: one run, cut where the result reaches a
+      // 32-byte boundary.
+      std::uint8_t* p = first.pixels();
+      const std::size_t bytes = row_bytes * static_cast<std::size_t>(first.height());
+      const std::size_t head = std::min(bytes, static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(p) & 31));
+      k().average(p, second.pixels(), head);
+      k().average(p + head, second.pixels() + head, bytes - head);
+      return true;
     }
+    for (int y = 0; y < first.height(); ++y) k().average(first.row(y), second.row(y), row_bytes);
     return true;
   }
-  std::size_t i = 0;
-  for_each_pixel(first, [&](std::uint8_t* p) {
-    const std::uint8_t* q = second.at_index(i++);
-    for (int k = 0; k < 3; ++k) p[k] = static_cast<std::uint8_t>((p[k] + q[k]) / 2);
-  });
+  // Pixel i of the second picture is its own pixel i: its rows are walked
+  // along, a row of one picture spanning parts of rows of the other.
+  const int w2 = second.width();
+  int x2 = 0, y2 = 0;
+  for (int y = 0; y < first.height(); ++y) {
+    std::uint8_t* p = first.row(y);
+    for (int x = 0; x < w;) {
+      const int run = std::min(w - x, w2 - x2);
+      k().average(p + 3 * static_cast<std::size_t>(x), second.at(x2, y2), 3 * static_cast<std::size_t>(run));
+      x += run;
+      x2 += run;
+      if (x2 == w2) {
+        x2 = 0;
+        ++y2;
+      }
+    }
+  }
   return true;
 }
 
 void logarithme(PackedDib& img) {
-  // 100 x floor(ln(b + 1)) changes where b + 1 passes e^1 .. e^5; its low
-  // byte is what is kept.
-  std::uint8_t table[256];
-  for (int b = 0; b < 256; ++b) {
-    const int steps = b >= 148 ? 5 : b >= 54 ? 4 : b >= 20 ? 3 : b >= 7 ? 2 : b >= 2 ? 1 : 0;
-    table[b] = static_cast<std::uint8_t>((100 * steps) & 0xFF);
-  }
-  for_each_pixel(img, [&table](std::uint8_t* p) {
-    p[0] = table[p[0]];
-    p[1] = table[p[1]];
-    p[2] = table[p[2]];
-  });
+  for_each_run(img, [](std::uint8_t* p, std::size_t n) { k().logarithm(p, 3 * n); });
 }
 
 void fonction(PackedDib& img) {
@@ -316,45 +220,28 @@ void fonction(PackedDib& img) {
     blue[v] = low_byte_of_abs_trunc(1.0 + t);
     other[v] = low_byte_of_abs_trunc(c + t);
   }
-  for_each_pixel(img, [&](std::uint8_t* p) {
-    p[0] = blue[p[0]];
-    p[1] = other[p[1]];
-    p[2] = other[p[2]];
-  });
+  for_each_run(img, [&](std::uint8_t* p, std::size_t n) { k().lookup(p, n, blue, other); });
 }
 
-bool filtre(PackedDib& img, const int* kernel, int divisor) { return grey_filter(img, kernel, divisor, false); }
+bool filtre(PackedDib& img, const int* kernel, int divisor) {
+  return conv::grey_filter(img, kernel, divisor, false, img.pixel_count());
+}
 
-bool filtre_ex(PackedDib& img, const int* kernel, int divisor) { return grey_filter(img, kernel, divisor, true); }
+bool filtre_ex(PackedDib& img, const int* kernel, int divisor) {
+  return conv::grey_filter(img, kernel, divisor, true, img.pixel_count());
+}
 
 bool filtre_couleur(PackedDib& img, const int* kernel, int divisor) {
-  if (!kernel || divisor == 0) return false;
-  const std::int64_t w = img.width();
-  const std::int64_t n = static_cast<std::int64_t>(img.pixel_count());
-  const std::int64_t first = 3 * (w + 1);
-  const std::int64_t last = n - first;
-  if (first >= last) return true;
-  // On the unpadded bytes, channel c of pixel i is byte 3i + c: each channel
-  // is convolved with its own neighbours by stepping three bytes at a time.
-  const std::vector<std::uint8_t> source = linear_copy(img);
-  std::vector<std::uint8_t> result = source;
-  convolve(source.data(), result.data(), 3 * first, 3 * last, 3, 3 * w, kernel,
-           Quotient(kernel, divisor, source.size()));
-  write_linear(img, result.data());
-  return true;
+  return conv::colour_filter(img, kernel, divisor);
 }
 
 void gradient(PackedDib& img) {
   static const int kKernel[9] = {-1, -2, 0,  //
                                  0,  0,  1,  //
                                  -1, 2,  2};
-  const int w = img.width();
-  const std::int64_t n = static_cast<std::int64_t>(img.pixel_count());
-  if (n < 4) return;
-  std::vector<std::uint8_t> g = grey_values(img);
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(n), 0);
-  convolve(g.data(), out.data(), w + 1, n - w - 1, 1, w, kKernel, Quotient(kKernel, 1, 0));
-  write_grey(img, out.data(), static_cast<std::size_t>(n - 3));
+  if (img.pixel_count() < 4) return;
+  // The last three pixels keep their colours.
+  conv::grey_filter(img, kKernel, 1, false, img.pixel_count() - 3);
 }
 
 }  // namespace filters

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "imagefilters/pixel_scan.h"
+#include "imagefilters/simd_level.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -110,11 +111,6 @@ __attribute__((target("avx2"))) std::size_t mark_sums_avx2(std::uint8_t* p, std:
   }
   return done;
 }
-
-bool cpu_has_avx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-}
 #endif
 
 // Writes 0 into the three bytes of each of count pixels from p whose byte
@@ -122,8 +118,7 @@ bool cpu_has_avx2() {
 void mark_sums_in(std::uint8_t* p, std::size_t count, int lo, int hi) {
   std::size_t done = 0;
 #if FILTERS_HAVE_AVX2
-  static const bool avx2 = cpu_has_avx2();
-  if (avx2) done = mark_sums_avx2(p, count, lo, hi);
+  if (simd::active() == simd::Level::kAvx2) done = mark_sums_avx2(p, count, lo, hi);
 #endif
 #if defined(__SSE2__)
   done += mark_sums_sse2(p + 3 * done, count - done, lo, hi);

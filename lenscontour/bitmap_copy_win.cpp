@@ -22,16 +22,16 @@ struct DibFormat {
 // An empty width x height bitmap of the source's kind. GDI selects a DIB
 // section of any format into a memory DC, but not a bitmap whose depth
 // differs from the screen's.
-HBITMAP make_like(HDC screen, HBITMAP source, const BITMAP& info, int width, int height) {
+win::Bitmap make_like(HDC screen, HBITMAP source, const BITMAP& info, int width, int height) {
   DIBSECTION section{};
   if (GetObjectA(source, sizeof section, &section) != static_cast<int>(sizeof section)) {
-    return CreateBitmap(width, height, info.bmPlanes, info.bmBitsPixel, nullptr);
+    return win::Bitmap(CreateBitmap(width, height, info.bmPlanes, info.bmBitsPixel, nullptr));
   }
   DibFormat format{};
   format.header = section.dsBmih;
   if (format.header.biBitCount <= 8) {
     format.header.biClrUsed = 0;  // the whole colour table
-    if (!GetDIBits(screen, source, 0, 0, nullptr, format.info(), DIB_RGB_COLORS)) return nullptr;
+    if (!GetDIBits(screen, source, 0, 0, nullptr, format.info(), DIB_RGB_COLORS)) return {};
   } else if (format.header.biCompression == BI_BITFIELDS) {
     std::memcpy(format.colours, section.dsBitfields, sizeof section.dsBitfields);
   }
@@ -39,7 +39,7 @@ HBITMAP make_like(HDC screen, HBITMAP source, const BITMAP& info, int width, int
   format.header.biHeight = section.dsBmih.biHeight < 0 ? -height : height;
   format.header.biSizeImage = 0;
   void* bits = nullptr;
-  return CreateDIBSection(screen, format.info(), DIB_RGB_COLORS, &bits, nullptr, 0);
+  return win::Bitmap(CreateDIBSection(screen, format.info(), DIB_RGB_COLORS, &bits, nullptr, 0));
 }
 
 // The rows in which the source's pixels pass through GetDIBits and
@@ -87,18 +87,18 @@ bool copy_through_rows(HDC screen, HBITMAP source, const BITMAP& info, HBITMAP r
 
 }  // namespace
 
-HBITMAP crop_bitmap(HBITMAP source, long long left, long long top, long long right, long long bottom) {
+win::Bitmap crop_bitmap(HBITMAP source, long long left, long long top, long long right, long long bottom) {
   BITMAP info{};
-  if (!source || GetObjectA(source, sizeof info, &info) != static_cast<int>(sizeof info)) return nullptr;
+  if (!source || GetObjectA(source, sizeof info, &info) != static_cast<int>(sizeof info)) return {};
   const long long width = right - left, height = bottom - top;
-  if (width < 1 || height < 1 || width > INT_MAX || height > INT_MAX) return nullptr;
+  if (width < 1 || height < 1 || width > INT_MAX || height > INT_MAX) return {};
   win::ScreenDc screen;
-  if (!screen) return nullptr;
+  if (!screen) return {};
   win::MemoryDc from(CreateCompatibleDC(screen.get()));
   win::MemoryDc to(CreateCompatibleDC(screen.get()));
-  if (!from || !to) return nullptr;
-  win::Bitmap result(make_like(screen.get(), source, info, static_cast<int>(width), static_cast<int>(height)));
-  if (!result) return nullptr;
+  if (!from || !to) return {};
+  win::Bitmap result = make_like(screen.get(), source, info, static_cast<int>(width), static_cast<int>(height));
+  if (!result) return {};
   bool blitted = false;
   {
     win::SelectGuard in(from.get(), source);
@@ -110,9 +110,9 @@ HBITMAP crop_bitmap(HBITMAP source, long long left, long long top, long long rig
   }
   if (!blitted && !copy_through_rows(screen.get(), source, info, result.get(), left, top, static_cast<int>(width),
                                      static_cast<int>(height))) {
-    return nullptr;
+    return {};
   }
-  return result.release();
+  return result;
 }
 
 }  // namespace tracol

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "common/win/handles.h"
+
 namespace tracol {
 
 // A new bitmap of the source's kind holding the rectangle from (left, top)
@@ -11,6 +13,6 @@ namespace tracol {
 // Parts of the rectangle outside the source keep the new bitmap's zero bits
 // (black, or the first colour of a colour table). Null when the rectangle
 // is empty or too large, or the source cannot be read.
-HBITMAP crop_bitmap(HBITMAP source, long long left, long long top, long long right, long long bottom);
+win::Bitmap crop_bitmap(HBITMAP source, long long left, long long top, long long right, long long bottom);
 
 }  // namespace tracol

@@ -25,7 +25,7 @@ namespace {
 
 // A bitmap compatible with the owner's device context (the screen's when
 // there is no owner) holding the picture; null after the library's box.
-HBITMAP make_loaded_bitmap(HWND owner, const std::optional<PackedDib>& picture) {
+win::Bitmap make_loaded_bitmap(HWND owner, const std::optional<PackedDib>& picture) {
   win::WindowDc dc(owner && IsWindow(owner) ? owner : nullptr);
   win::Bitmap bitmap;
   if (picture && dc) {
@@ -37,7 +37,7 @@ HBITMAP make_loaded_bitmap(HWND owner, const std::optional<PackedDib>& picture) 
     }
   }
   if (!bitmap) win::message_box(tracol::kBitmapFailed, tracol::kBitmapCaption);
-  return bitmap.release();
+  return bitmap;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ HBITMAP Load(HWND owner, char* path) {
     if (!file) return nullptr;
     const auto layout = tracol::bmp_layout(file->data(), file->size());
     if (!layout) return nullptr;  // not a picture Load reads: no message
-    return make_loaded_bitmap(owner, tracol::unpack_bmp(*layout, file->data()));
+    return make_loaded_bitmap(owner, tracol::unpack_bmp(*layout, file->data())).release();
   });
 }
 
@@ -59,14 +59,14 @@ HBITMAP __cdecl CopyBitmap(HBITMAP bitmap) {
   return guard::guarded<HBITMAP>(nullptr, [&]() -> HBITMAP {
     BITMAP info{};
     if (!bitmap || GetObjectA(bitmap, sizeof info, &info) != static_cast<int>(sizeof info)) return nullptr;
-    return tracol::crop_bitmap(bitmap, 0, 0, info.bmWidth, info.bmHeight);
+    return tracol::crop_bitmap(bitmap, 0, 0, info.bmWidth, info.bmHeight).release();
   });
 }
 
 HBITMAP __cdecl CropBitmap(HBITMAP bitmap, const RECT* rect) {
   return guard::guarded<HBITMAP>(nullptr, [&]() -> HBITMAP {
     if (!rect) return nullptr;
-    return tracol::crop_bitmap(bitmap, rect->left, rect->top, rect->right, rect->bottom);
+    return tracol::crop_bitmap(bitmap, rect->left, rect->top, rect->right, rect->bottom).release();
   });
 }
 

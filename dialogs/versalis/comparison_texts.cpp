@@ -64,4 +64,11 @@ std::string variant_caption(std::string_view label, std::string_view name) {
   return text;
 }
 
+std::string save_failed_text(std::string_view path) {
+  std::string text = "Impossible d'enregistrer ";
+  text += path;
+  text += '.';
+  return text;
+}
+
 }  // namespace versalis

@@ -47,11 +47,19 @@ EditTexts edit_texts(const FrameGeometry& g, float mm_per_pixel, char decimal_se
 std::string variant_caption(std::string_view label, std::string_view name);
 
 inline constexpr char kRepositionMessage[] =
-    "Cliquez sur le point de r\xe9" "f\xe9" "rence OD pour repositionner les verres";  // Label_Message
+    "Cliquez sur le point de r\xe9"
+    "f\xe9"
+    "rence OD pour repositionner les verres";  // Label_Message
 
 // Message boxes, all under one caption.
 inline constexpr char kMessageCaption[] = "Contavel.dll";
-inline constexpr char kNoScratchMemory[] = "Echec lors de la tentative de cr\xe9" "ation du pointeur";
+inline constexpr char kNoScratchMemory[] =
+    "Echec lors de la tentative de cr\xe9"
+    "ation du pointeur";
 inline constexpr char kWorkBitmapFailed[] = "Erreur d'initialisation du bitmap GDI";
+
+// A picture of the photo that could not be written (named by its path): the
+// dialog goes on, and closes on Ok all the same.
+std::string save_failed_text(std::string_view path);
 
 }  // namespace versalis

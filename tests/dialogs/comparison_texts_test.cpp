@@ -42,10 +42,9 @@ TEST(ComparisonTexts, RoundingGoesToTheWholeOrTheHalfByQuarters) {
     double expected;
   };
   const Row rows[] = {
-      {50.0f, 50.0},  {50.2f, 50.0},  {50.24f, 50.0},  {50.25f, 50.5}, {50.4f, 50.5},
-      {50.74f, 50.5}, {50.75f, 51.0}, {50.8f, 51.0},   {50.99f, 51.0}, {0.0f, 0.0},
-      {0.1f, 0.0},    {0.3f, 0.5},    {-0.3f, -0.5},   {-0.6f, -0.5},  {-0.1f, 0.0},
-      {1e7f, 1e7},    {123.5f, 123.5}, {7.875f, 8.0},
+      {50.0f, 50.0},  {50.2f, 50.0}, {50.24f, 50.0}, {50.25f, 50.5}, {50.4f, 50.5},   {50.74f, 50.5},
+      {50.75f, 51.0}, {50.8f, 51.0}, {50.99f, 51.0}, {0.0f, 0.0},    {0.1f, 0.0},     {0.3f, 0.5},
+      {-0.3f, -0.5},  {-0.6f, -0.5}, {-0.1f, 0.0},   {1e7f, 1e7},    {123.5f, 123.5}, {7.875f, 8.0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.v);
@@ -63,9 +62,8 @@ TEST(ComparisonTexts, PixelsShowAsRoundedMillimetresOfTheSingleProduct) {
   // 0.35f is 0.349999994: 5 px are 1.74999997 mm, 1.75 once kept as a
   // float; 0.45f likewise gives 2.25 from 2.24999994.
   const Row rows[] = {
-      {250, 0.2f, 50.0}, {251, 0.2f, 50.0}, {252, 0.2f, 50.5}, {253, 0.2f, 50.5},  {254, 0.2f, 51.0},
-      {103, 0.2f, 20.5}, {0, 0.2f, 0.0},    {10, 0.25f, 2.5},  {496, 0.0f, 0.0},   {7, 1.1f, 7.5},
-      {5, 0.35f, 2.0},   {5, 0.45f, 2.5},
+      {250, 0.2f, 50.0}, {251, 0.2f, 50.0}, {252, 0.2f, 50.5}, {253, 0.2f, 50.5}, {254, 0.2f, 51.0}, {103, 0.2f, 20.5},
+      {0, 0.2f, 0.0},    {10, 0.25f, 2.5},  {496, 0.0f, 0.0},  {7, 1.1f, 7.5},    {5, 0.35f, 2.0},   {5, 0.45f, 2.5},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.pixels << " x " << r.k);
@@ -80,7 +78,7 @@ TEST(ComparisonTexts, NumbersUseTheSeparatorPassedIn) {
     const char* text;
   };
   const Row rows[] = {
-      {50.0, ',', "50"}, {50.5, ',', "50,5"}, {50.5, '.', "50.5"}, {0.0, ',', "0"},
+      {50.0, ',', "50"}, {50.5, ',', "50,5"}, {50.5, '.', "50.5"},   {0.0, ',', "0"},
       {0.5, ',', "0,5"}, {-0.5, '.', "-0.5"}, {118.5, ',', "118,5"},
   };
   for (const Row& r : rows) {
@@ -105,6 +103,11 @@ TEST(ComparisonTexts, TheCaptionIsLabelSpaceName) {
   EXPECT_EQ(versalis::variant_caption("Essai 1", "Ronde"), "Essai 1 Ronde");
   EXPECT_EQ(versalis::variant_caption("", "Ronde"), " Ronde");
   EXPECT_EQ(versalis::variant_caption("Prix \x80", "Ovale"), "Prix \x80 Ovale");
+}
+
+TEST(ComparisonTexts, AFailedSaveNamesTheFile) {
+  EXPECT_EQ(versalis::save_failed_text("..\\Images\\Photoct.Bmp"), "Impossible d'enregistrer ..\\Images\\Photoct.Bmp.");
+  EXPECT_STREQ(versalis::kMessageCaption, "Contavel.dll");
 }
 
 }  // namespace

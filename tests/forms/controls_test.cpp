@@ -276,6 +276,98 @@ TEST_F(Controls, TheScreenCursorHidesThePointerOverTheWholeForm) {
   EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
 }
 
+TEST_F(Controls, AControlsCursorShowsAtOnceWhileItHasTheMouseAndTheScreenCursorWins) {
+  // A press gives the photo the mouse: the pointer's cursor is its own.
+  PostMessageA(form.photo.handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  ASSERT_TRUE(harness::pump_until([&] { return GetCapture() == form.photo.handle(); }, 2s));
+  const HCURSOR cross = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_CROSS));
+  const HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  form.photo.set_cursor(cross);
+  EXPECT_EQ(GetCursor(), cross);
+  EXPECT_EQ(form.photo.cursor(), cross);
+  form.photo.set_cursor(nullptr);
+  EXPECT_EQ(GetCursor(), arrow);
+  form.set_screen_cursor(forms::ScreenCursor::none());
+  form.photo.set_cursor(cross);
+  EXPECT_EQ(GetCursor(), nullptr);
+  form.set_screen_cursor(forms::ScreenCursor::by_control());
+  PostMessageA(form.photo.handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  ASSERT_TRUE(harness::pump_until([&] { return GetCapture() == nullptr; }, 2s));
+  // Neither under the pointer nor holding the mouse: kept for later, the
+  // pointer's cursor unchanged.
+  SetCursor(arrow);
+  form.prompt.set_cursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
+  EXPECT_EQ(GetCursor(), arrow);
+}
+
+TEST_F(Controls, ALabelMeasuresItsText) {
+  form.prompt.set_caption("");
+  const forms::Size empty = form.prompt.text_size();
+  EXPECT_EQ(empty.width, 0);
+  form.prompt.set_caption("W");
+  const forms::Size one = form.prompt.text_size();
+  form.prompt.set_caption("WW");
+  const forms::Size two = form.prompt.text_size();
+  EXPECT_GT(one.width, 0);
+  EXPECT_NEAR(two.width, 2 * one.width, 1);
+  EXPECT_EQ(two.height, one.height);
+  form.prompt.set_caption("W\nW");
+  EXPECT_EQ(form.prompt.text_size().height, 2 * one.height);
+  EXPECT_EQ(form.prompt.text_size().width, one.width);
+}
+
+// The cursor each window shows when the system asks it (WM_SETCURSOR over
+// its client area).
+HCURSOR cursor_shown_over(HWND window) {
+  SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_CROSS)));
+  SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  return GetCursor();
+}
+
+TEST_F(Controls, AControlsPointerShowsOverThatControlOnly) {
+  const HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  const HCURSOR hand = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND));
+  struct Row {
+    const char* name;
+    forms::ScreenCursor pointer;
+    HCURSOR over_photo;
+  };
+  const Row rows[] = {
+      {"a cursor", forms::ScreenCursor::of(hand), hand},
+      {"none", forms::ScreenCursor::none(), nullptr},
+      {"the control's own", forms::ScreenCursor::by_control(), arrow},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    form.photo.set_pointer(r.pointer);
+    EXPECT_EQ(cursor_shown_over(form.photo.handle()), r.over_photo);
+    // Beside it, on the form and on the panel, the pointer is as ever.
+    EXPECT_EQ(cursor_shown_over(form.background.handle()), arrow);
+    EXPECT_EQ(cursor_shown_over(form.panel.handle()), arrow);
+  }
+  // The form's screen cursor wins over the control's.
+  form.photo.set_pointer(forms::ScreenCursor::none());
+  form.set_screen_cursor(forms::ScreenCursor::of(hand));
+  EXPECT_EQ(cursor_shown_over(form.photo.handle()), hand);
+  form.set_screen_cursor(forms::ScreenCursor::by_control());
+  EXPECT_EQ(cursor_shown_over(form.photo.handle()), nullptr);
+  form.photo.set_pointer(forms::ScreenCursor::by_control());
+}
+
+TEST_F(Controls, MouseEventsSayWhetherAltIsHeld) {
+  std::vector<bool> alts;
+  form.photo.on_mouse_down = [&](const forms::MouseEvent& e) { alts.push_back(e.alt); };
+  BYTE keys[256] = {};
+  ASSERT_TRUE(GetKeyboardState(keys));
+  for (bool alt : {true, false}) {
+    keys[VK_MENU] = alt ? 0x80 : 0;
+    ASSERT_TRUE(SetKeyboardState(keys));
+    SendMessageA(form.photo.handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(form.photo.handle(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+  }
+  EXPECT_EQ(alts, (std::vector<bool>{true, false}));
+}
+
 TEST_F(Controls, PicturesAndBackgroundsReachTheScreen) {
   form.marks.on_paint = [](const forms::PaintEvent& e) {
     win::Brush blue(CreateSolidBrush(RGB(0, 0, 255)));

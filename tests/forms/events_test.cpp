@@ -137,6 +137,35 @@ TEST_F(Events, AHandledCharacterIsKeptFromTheEdit) {
   EXPECT_EQ(form.edit.text(), "527");
 }
 
+TEST_F(Events, TheLossOfThePressCaptureIsReportedWhicheverWayItGoes) {
+  struct Row {
+    const char* name;
+    void (*end)(HWND photo, HWND other);
+  };
+  const Row rows[] = {
+      {"the release", [](HWND photo, HWND) { PostMessageA(photo, WM_LBUTTONUP, 0, MAKELPARAM(5, 5)); }},
+      {"another window takes it", [](HWND, HWND other) { SetCapture(other); }},
+      {"the system cancels the drag", [](HWND photo, HWND) { SendMessageA(photo, WM_CANCELMODE, 0, 0); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    int lost = 0;
+    form.photo.on_capture_lost = [&] { ++lost; };
+    HWND photo = form.photo.handle();
+    PostMessageA(photo, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    ASSERT_EVENTUALLY(GetCapture() == photo, 2s);
+    EXPECT_EQ(lost, 0);
+    r.end(photo, form.marks.handle());
+    EXPECT_EVENTUALLY(lost == 1, 2s);
+    harness::pump_for(30ms);
+    EXPECT_EQ(lost, 1);
+    ReleaseCapture();
+    PostMessageA(photo, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+    harness::pump_for(30ms);
+    form.photo.on_capture_lost = nullptr;
+  }
+}
+
 TEST_F(Events, TimersOfOneWindowOnlyHearTheirOwnTicks) {
   forms::Timer other;
   ASSERT_TRUE(other.create(form, {1000, false}));

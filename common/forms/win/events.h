@@ -25,6 +25,7 @@ struct MouseEvent {
   Point at;
   bool shift = false;
   bool control = false;
+  bool alt = false;  // Alt held (the thread's key state when the message came)
   MouseAction action = MouseAction::Move;
   // The control the message is for (a form's mouse preview sees every
   // control's messages).
@@ -79,6 +80,13 @@ struct ChangeEvent {
 // A WM_TIMER of the window: the layer's timers listen for their own ids.
 struct TimerMessage {
   UINT_PTR id = 0;
+  bool handled = false;
+};
+
+// The window no longer holds the mouse capture that a press gave it: the
+// press ended, another window took the capture (WM_CAPTURECHANGED), or the
+// system cancelled the drag (WM_CANCELMODE).
+struct CaptureEvent {
   bool handled = false;
 };
 

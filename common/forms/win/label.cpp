@@ -7,7 +7,9 @@ bool Label::create(Window& parent, const LabelOptions& o) {
   text_colour_ = o.text_colour;
   colour_ = o.colour;
   format_ = DT_NOPREFIX | DT_EXPANDTABS | (o.word_wrap ? DT_WORDBREAK : 0) |
-            (o.alignment == Alignment::Center ? DT_CENTER : o.alignment == Alignment::Right ? DT_RIGHT : DT_LEFT);
+            (o.alignment == Alignment::Center  ? DT_CENTER
+             : o.alignment == Alignment::Right ? DT_RIGHT
+                                               : DT_LEFT);
   return create_window(child_params(parent, o));
 }
 
@@ -16,6 +18,15 @@ COLORREF Label::background() const { return colour_ ? *colour_ : Window::backgro
 void Label::set_text_colour(COLORREF colour) {
   text_colour_ = colour;
   invalidate();
+}
+
+Size Label::text_size() const {
+  const std::string text = caption();
+  win::ScreenDc screen;
+  win::SelectGuard font(screen.get(), font_.get());
+  RECT r{0, 0, 0, 0};
+  DrawTextA(screen.get(), text.c_str(), static_cast<int>(text.size()), &r, DT_NOPREFIX | DT_EXPANDTABS | DT_CALCRECT);
+  return {r.right - r.left, r.bottom - r.top};
 }
 
 void Label::paint(const PaintEvent& e) {

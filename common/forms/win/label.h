@@ -25,6 +25,9 @@ class Label : public Window {
   bool create(Window& parent, const LabelOptions& options);
   COLORREF background() const override;
   void set_text_colour(COLORREF colour);
+  // The size its text takes in its font, one line per line feed: what an
+  // auto-sized label would be.
+  Size text_size() const;
 
  protected:
   void paint(const PaintEvent& e) override;

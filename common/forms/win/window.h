@@ -26,6 +26,7 @@
 #include "common/forms/geometry.h"
 #include "common/forms/press_tracker.h"
 #include "common/forms/win/brush_cache.h"
+#include "common/forms/win/cursor.h"
 #include "common/forms/win/events.h"
 #include "common/forms/win/name_property.h"
 #include "common/win/handles.h"
@@ -67,6 +68,14 @@ class Window {
   // Marks the window for painting; repaint() also paints it at once.
   void invalidate();
   void repaint();
+  // The pointer over this window, chosen by whoever holds the control: a
+  // cursor (ScreenCursor::of), none at all (ScreenCursor::none(): hidden
+  // over this window only, shown again as soon as it leaves it), or
+  // by_control() for the window's own. The form's screen cursor still wins.
+  // Shown at once when the pointer is over the window.
+  void set_pointer(const ScreenCursor& pointer);
+  const ScreenCursor& pointer() const { return pointer_; }
+
   // Above its siblings (later controls are created above earlier ones).
   void bring_to_front();
   void set_focus();
@@ -113,8 +122,16 @@ class Window {
   Event<PaintEvent> on_overlay;
   // WM_TIMER of the window; the layer's timers listen for their own ids.
   Event<TimerMessage> on_timer_message;
+  // The mouse capture of a press is gone, whichever way: what runs while a
+  // button is held (a repeat, a drag) stops here.
+  Event<CaptureEvent> on_capture_lost;
   // The window goes (its handle still valid): owned helpers let go of it.
   Event<DestroyEvent> on_destroy;
+
+  // The cursor shown over this window (null: the class's arrow); the
+  // form's screen cursor wins. Shown at once when the pointer is over it.
+  void set_cursor(HCURSOR cursor);
+  HCURSOR cursor() const { return cursor_; }
 
  protected:
   Window() = default;
@@ -174,10 +191,6 @@ class Window {
   bool pressed_look() const { return press_.looks_down(); }
   bool is_native() const { return native_proc_ != nullptr; }
 
-  // The cursor shown over this window; the form's screen cursor wins.
-  void set_cursor(HCURSOR cursor) { cursor_ = cursor; }
-  HCURSOR cursor() const { return cursor_; }
-
  private:
   // window_routing.cpp
   static LRESULT CALLBACK procedure(HWND w, UINT msg, WPARAM wp, LPARAM lp);
@@ -199,6 +212,7 @@ class Window {
   void paint_layers(HDC dc, const Rect& dirty);
   // window_cursor.cpp
   bool handle_set_cursor(WPARAM wp, LPARAM lp, LRESULT& result);
+  void show_cursor_now();
   // window.cpp
   void attach(HWND w);
   void detach();
@@ -211,6 +225,7 @@ class Window {
   bool buffered_ = false;
   std::uint64_t creation_order_ = 0;
   HCURSOR cursor_ = nullptr;
+  ScreenCursor pointer_;
   PressTracker press_;
   BrushCache background_brush_;
 };

@@ -64,6 +64,7 @@ bool Window::handle_mouse(UINT msg, WPARAM wp, LPARAM lp) {
   e.at = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
   e.shift = (wp & MK_SHIFT) != 0;
   e.control = (wp & MK_CONTROL) != 0;
+  e.alt = GetKeyState(VK_MENU) < 0;
   e.source = this;
   // The form sees every mouse message of its controls first.
   if (Form* form = form_of(hwnd_); form && form->preview_mouse(e)) return true;
@@ -106,11 +107,15 @@ bool Window::handle_mouse(UINT msg, WPARAM wp, LPARAM lp) {
 void Window::track_capture(UINT msg, LPARAM lp) {
   if (msg == WM_CANCELMODE) {
     // The system stops every drag (a dialog comes up, the window is being
-    // disabled): give the capture back, which ends the press below.
-    if (GetCapture() == hwnd_) ReleaseCapture();
+    // disabled): give the capture back, which ends the press below (and
+    // tells the listeners through WM_CAPTURECHANGED).
+    const bool held = GetCapture() == hwnd_;
+    if (held) ReleaseCapture();
     capture_lost();
+    if (!held && hwnd_) on_capture_lost.fire(CaptureEvent{});
   } else if (msg == WM_CAPTURECHANGED && reinterpret_cast<HWND>(lp) != hwnd_) {
     capture_lost();
+    if (hwnd_) on_capture_lost.fire(CaptureEvent{});
   }
 }
 
