@@ -8,6 +8,10 @@
 namespace rudevi {
 namespace {
 
+// The start-up record the programs get: its size and nothing else, 68 bytes
+// in the 32-bit build.
+static_assert(sizeof(void*) != 4 || sizeof(STARTUPINFOA) == 68);
+
 // Until the process ends, handling only the messages sent to this thread's
 // windows: no input is taken and nothing is repainted.
 void wait_for_end(HANDLE process) {

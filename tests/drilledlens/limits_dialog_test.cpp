@@ -824,7 +824,9 @@ TEST_F(LimitsDialog, EachOtherBornadexOutcomeDropsTheEarlierMarks) {
       EXPECT_TRUE(is_enabled(dialog, "ZoneDiam"));
       click_control(dialog, "DiamTech");
       if (r.closes) return;
-      if (r.scenario) EXPECT_TRUE(harness::pump_until([&] { return runs("bornadex.log").size() == 1; }, 10s));
+      if (r.scenario) {
+        EXPECT_TRUE(harness::pump_until([&] { return runs("bornadex.log").size() == 1; }, 10s));
+      }
       EXPECT_TRUE(harness::pump_until([&] { return boxes.boxes().size() >= r.boxes.size(); }, 5s));
       EXPECT_TRUE(dialog_thread.settle());
       EXPECT_TRUE(IsWindowVisible(dialog));
@@ -1093,6 +1095,35 @@ TEST_F(LimitsDialog, AZephalonThatIsNotThereChangesNothing) {
   EXPECT_TRUE(placement().autoRunDone);
   EXPECT_EQ(placement().placementMode, rudevi::kPlaceTemporalNasal);
   EXPECT_FALSE(placement().placementArmed);
+}
+
+TEST_F(LimitsDialog, TabGoesOverTheButtonsShownAndEnterOnTheExitLeaves) {
+  for (int chainShop : {0, 1}) {
+    SCOPED_TRACE(chainShop);
+    args.chainShopFlag = chainShop;
+    load();
+    std::vector<std::string> order;
+    open([&](HWND dialog, Pointer&) {
+      EXPECT_TRUE(dialog_thread.settle());
+      for (int i = 0; i < 5; ++i) {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(dialog_thread.id(), &info);
+        harness::press_key(info.hwndFocus ? info.hwndFocus : dialog, VK_TAB);
+        EXPECT_TRUE(dialog_thread.settle());
+        GetGUIThreadInfo(dialog_thread.id(), &info);
+        order.push_back(harness::control_name(info.hwndFocus));
+        if (order.back() == "BExitLimites") {
+          harness::press_key(info.hwndFocus, VK_RETURN);
+          break;
+        }
+      }
+    });
+    const std::vector<std::string> expected =
+        chainShop ? std::vector<std::string>{"Technique", "DiamTech", "Btn_Zephalon", "BExitLimites"}
+                  : std::vector<std::string>{"TempNasal", "BHauteur", "Technique", "DiamTech", "BExitLimites"};
+    EXPECT_EQ(order, expected);
+  }
 }
 
 }  // namespace
