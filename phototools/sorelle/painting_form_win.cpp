@@ -1,5 +1,8 @@
 #include "phototools/sorelle/painting_form_win.h"
 
+#include <string>
+
+#include "common/win/message_box.h"
 #include "phototools/sorelle/painting_texts.h"
 #include "phototools/sorelle/sorelle_pictures_win.h"
 #include "phototools/sorelle/sorelle_texts.h"
@@ -198,6 +201,10 @@ StartupReport PaintingForm::load_pictures() {
     undo.reset(load(GetFocus(), kZoomedEyePath));
     reset.reset(load(GetFocus(), kZoomedEyePath));
     photo.reset(load(GetFocus(), kPhotoPath));
+    // A picture that did not come is reported once; what needs it is then
+    // disabled.
+    if (!working || !undo || !reset) win::message_box(std::string(kCannotLoad) + kZoomedEyePath);
+    if (!photo) win::message_box(std::string(kCannotLoad) + kPhotoPath);
   }
   report.working = static_cast<bool>(working);
   report.undo = static_cast<bool>(undo);

@@ -43,14 +43,21 @@ TEST(SorelleFailures, WhatCannotBeLoadedIsReportedAndTakesAwayWhatNeedsIt) {
     std::vector<RecordedBox> boxes;
     bool painting;
     bool preview;
+    std::string broken_picture = {};  // there, but no BMP file
   };
   const Row rows[] = {
       {"no Tracol", "Tracol.dll", "", {box("Tracol.dll manquante"), box("CopyBitmap" + not_loaded)}, false, false},
       {"no Omnexa", "Omnexa.dll", "", {box("Omnexa.dll manquante"), box("Load" + not_loaded)}, false, false},
       {"no filter", "filter.dll", "", {box("filter.dll manquante"), box("CleanImage" + not_loaded)}, false, false},
       {"no Bimara: never called", "Bimara.dll", "", {box("Bimara.dll manquante")}, true, true},
-      {"no zoomed eye", "", "stretch.bmp", {}, false, false},
-      {"no photo", "", "photot.bmp", {box("Impossible d'ouvrir le fichier ..\\IMAGES\\photot.bmp")}, true, false},
+      {"no zoomed eye", "", "stretch.bmp", {box("Impossible de charger ..\\IMAGES\\stretch.bmp")}, false, false},
+      {"no photo: the tint form's own reading, then Load's",
+       "",
+       "photot.bmp",
+       {box("Impossible d'ouvrir le fichier ..\\IMAGES\\photot.bmp"),
+        box("Impossible de charger ..\\IMAGES\\photot.bmp")},
+       true,
+       false},
       {"no picture for the colour button",
        "",
        "color.bmp",
@@ -62,6 +69,7 @@ TEST(SorelleFailures, WhatCannotBeLoadedIsReportedAndTakesAwayWhatNeedsIt) {
     SCOPED_TRACE(r.name);
     SorelleUnderTest run(all_but(r.missing_library));
     if (!r.missing_picture.empty()) DeleteFileA(run.program().workspace().path("IMAGES\\" + r.missing_picture).c_str());
+    if (!r.broken_picture.empty()) run.program().workspace().write("IMAGES\\" + r.broken_picture, std::string("BM?"));
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.wait_for_startup());
     EXPECT_EQ(run.program().boxes(), r.boxes) << harness::describe(run.program().boxes());

@@ -155,6 +155,11 @@ TEST_F(Sorelle, TheTextsFollowTheLanguageLetter) {
     EXPECT_EQ(harness::window_text(run.control("Label1")), r.brush_title);
     EXPECT_EQ(harness::window_text(run.zoom()), r.zoom_caption);
     EXPECT_EQ(run.program().boxes(), r.boxes) << harness::describe(run.program().boxes());
+    // The longest texts, for a look at how they fit.
+    if (r.clipboard == std::optional<std::string>("100,150,250,ex")) {
+      harness::pump_for(100ms);
+      EXPECT_TRUE(harness::save_screenshot(run.form(), "sorelle_main_window_italian"));
+    }
     EXPECT_TRUE(run.program().close_window());
   }
 }

@@ -181,6 +181,7 @@ TEST_F(SorelleTint, PresetsTrackBarStripAndColourDialogRetintTheLenses) {
   ASSERT_TRUE(tint_form_gone());
   expect_painting_kept_for_undo({98, 98});
   open_preview();
+  EXPECT_TRUE(thumbnail_when("Image12", kThumbRightLens, kFaceBgr)) << "slot 1 is not the untinted photo";
   EXPECT_TRUE(thumbnail_when("Image13", kThumbRightLens, tinted_face(kPreset2, 7)));
   ASSERT_TRUE(view_when(kRightLens, tinted_face(0xFF0000, 100))) << "slot 2 is not current after the thumbnails";
   EXPECT_EQ(track_position(), 100);
@@ -235,6 +236,25 @@ TEST_F(SorelleTint, PaintOnTheEyesLeftBorderShowsAtTheOuterBordersOfBothSquares)
   EXPECT_EQ(view->at(329 + 229, 276), black25) << "the left-eye square's right border";
   EXPECT_EQ(view->at(329 + 230, 276), kFaceBgr);
   EXPECT_EQ(view->at(329, 276), kFaceBgr);
+  harness::click(named("BitBtn1"));
+  ASSERT_TRUE(tint_form_gone());
+}
+
+TEST_F(SorelleTint, ALensReachingThePhotosBottomRowIsTintedDownToIt) {
+  // The squares' bottom on the photo's last row (266 + 230 = 496), the eye
+  // painted along its bottom: the lowest lens row is the photo's row 495.
+  ASSERT_TRUE(sorelle.start("37,266,292,a"));
+  ASSERT_TRUE(sorelle.wait_for_startup());
+  sorelle.paint_drag({0, 499}, {499, 499}, 50);
+  ASSERT_TRUE(sorelle.zoom_shot([](const Shot& s) { return s.at(250, 499) == kPaint && s.at(495, 499) == kPaint; }));
+  open_preview();
+  const dib::Bgr black25 = tinted_face(0x000000, 25);
+  auto view = view_when({150, 495}, black25);
+  ASSERT_TRUE(view) << "the lens's lowest row, on the photo's bottom row, is not tinted";
+  EXPECT_EQ(view->at(150, 494), black25);
+  EXPECT_EQ(view->at(329 + 115, 495), black25);
+  EXPECT_EQ(view->at(300, 495), kFaceBgr);
+  EXPECT_EQ(view->at(150, 400), kFaceBgr);
   harness::click(named("BitBtn1"));
   ASSERT_TRUE(tint_form_gone());
 }
