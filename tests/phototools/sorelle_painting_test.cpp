@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/phototools/sorelle_under_test.h"
@@ -19,12 +20,10 @@ namespace {
 using namespace std::chrono_literals;
 using phototest::Placement;
 using phototest::Shot;
+using sorelletest::kInvertedSkin;
 using sorelletest::kPaint;
 using sorelletest::kSkinBgr;
 using sorelletest::SorelleUnderTest;
-
-// The inverse of the skin, where the preview disc lies over it.
-constexpr dib::Bgr kInvertedSkin{0x6F, 0x7F, 0x8F};
 
 bool at_is(const Shot& s, int x, int y, dib::Bgr c) { return s.at(x, y) == c; }
 
@@ -181,8 +180,25 @@ TEST_F(Sorelle, HoldingASizeButtonStepsEveryTickAndTheReleaseOnceMore) {
   start_ready();
   HWND grow = sorelle.control("BitBtn3");
   PostMessageA(grow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 15));
-  // Ten ticks of 100 ms: 40. Each tick previews the new disc in the middle
-  // of the zoom window.
+  // Each tick previews the disc of the new size in the middle of the zoom
+  // window, on the screen only: seen with the size it shows, between two
+  // ticks.
+  bool previewed = false;
+  ASSERT_TRUE(harness::pump_until(
+      [&] {
+        const int before = std::atoi(sorelle.size_text().c_str());
+        auto shot = harness::capture_window(sorelle.zoom_picture());
+        const int after = std::atoi(sorelle.size_text().c_str());
+        if (!shot || before != after || before <= 30) return false;
+        const Shot s{std::move(*shot)};
+        previewed = at_is(s, 250, 250, kInvertedSkin) && at_is(s, 250, 250 - before, kInvertedSkin) &&
+                    at_is(s, 250, 250 - before - 1, kSkinBgr) && at_is(s, 250 + before - 1, 250, kInvertedSkin) &&
+                    at_is(s, 250 + before, 250, kSkinBgr);
+        return previewed;
+      },
+      3s));
+  EXPECT_TRUE(previewed);
+  // Ten ticks of 100 ms: 40; the release clicks once more.
   ASSERT_TRUE(size_is("40"));
   const auto seen = std::chrono::steady_clock::now();
   PostMessageA(grow, WM_LBUTTONUP, 0, MAKELPARAM(20, 15));
@@ -190,12 +206,6 @@ TEST_F(Sorelle, HoldingASizeButtonStepsEveryTickAndTheReleaseOnceMore) {
   ASSERT_TRUE(size_is("41"));
   harness::pump_for(400ms);
   EXPECT_EQ(sorelle.size_text(), "41") << "the repeat went on after the release";
-  // The preview of the last tick: the disc of radius 40 at (250, 250),
-  // inverted, on the screen only.
-  auto shot = sorelle.zoom_shot([](const Shot& s) { return at_is(s, 250, 250, kInvertedSkin); });
-  ASSERT_TRUE(shot);
-  EXPECT_EQ(shot->at(250, 211), kInvertedSkin);
-  EXPECT_EQ(shot->at(250, 208), kSkinBgr);
   EXPECT_TRUE(harness::save_screenshot(sorelle.zoom(), "sorelle_zoom_size_preview"));
 
   // Shrink held down to the limit: 5, and no further, not even by the
@@ -224,19 +234,26 @@ TEST_F(Sorelle, AClickPaintsTheDiscTwoPixelsUpAndLeftOfThePointer) {
 
 TEST_F(Sorelle, ThePreviewFollowsThePointerWithoutPainting) {
   start_ready();
-  harness::move_to(sorelle.zoom_picture(), 300, 300);
-  auto shot = sorelle.zoom_shot([](const Shot& s) { return at_is(s, 300, 300, kInvertedSkin); });
-  ASSERT_TRUE(shot) << "no preview at the pointer";
-  const RECT box = extent_of(*shot, kInvertedSkin, {0, 0, 500, 500});
-  EXPECT_EQ(box.left, 270);
-  EXPECT_EQ(box.right, 330);
-  EXPECT_EQ(box.top, 270);
-  EXPECT_EQ(box.bottom, 330);
-  // The next move takes it away from there.
-  harness::move_to(sorelle.zoom_picture(), 150, 150);
-  shot = sorelle.zoom_shot(
-      [](const Shot& s) { return at_is(s, 300, 300, kSkinBgr) && at_is(s, 150, 150, kInvertedSkin); });
-  ASSERT_TRUE(shot);
+  // The pointer moved to p shows the disc there, inverted; moved again
+  // (a move the system reports late may come between: the next one puts
+  // the preview back under the pointer).
+  auto preview_at = [&](int x, int y) {
+    return phototest::capture_when(
+        sorelle.zoom_picture(),
+        [&](const Shot& s) {
+          const RECT box = extent_of(s, kInvertedSkin, {0, 0, 500, 500});
+          if (box.left == x - 30 && box.right == x + 30 && box.top == y - 30 && box.bottom == y + 30) return true;
+          harness::move_to(sorelle.zoom_picture(), x, y);
+          return false;
+        },
+        3s);
+  };
+  auto shot = preview_at(300, 300);
+  ASSERT_TRUE(shot) << "no disc of 270 to 330 around the pointer";
+  EXPECT_TRUE(no_paint(*shot));
+  shot = preview_at(150, 150);
+  ASSERT_TRUE(shot) << "the preview did not follow the pointer";
+  EXPECT_EQ(shot->at(300, 300), kSkinBgr);
   EXPECT_TRUE(no_paint(*shot));
 }
 

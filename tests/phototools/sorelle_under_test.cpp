@@ -82,7 +82,9 @@ bool SorelleUnderTest::wait_for_startup(std::chrono::milliseconds timeout) {
         return SendMessageTimeoutA(form_, WM_NULL, 0, 0, SMTO_NORMAL, 50, &ignored) != 0;
       },
       timeout);
-  // Away from the zoom window, so that no move of the real pointer paints.
+  // Away from the zoom window: the moves that the system makes up at the
+  // pointer (after a capture ends) then land elsewhere. A move it reports
+  // late, the start-up's own among them, may still show a preview there.
   phototest::park_pointer();
   harness::pump_for(50ms);
   return true;

@@ -28,6 +28,8 @@ inline constexpr std::uint32_t kFace = 0x607890;  // red 0x60, green 0x78, blue 
 
 inline constexpr dib::Bgr kPaint{0, 0, 0};
 inline constexpr dib::Bgr kSkinBgr{0x90, 0x80, 0x70};
+// The inverse of the skin, where the preview disc lies over it.
+inline constexpr dib::Bgr kInvertedSkin{0x6F, 0x7F, 0x8F};
 inline constexpr dib::Bgr kFaceBgr{0x90, 0x78, 0x60};
 
 // The tint of the filter library on one channel: (t x C + 50 x P) div (t + 50).
@@ -48,7 +50,8 @@ class SorelleUnderTest {
   // waits for its main window; null when it did not come.
   HWND start(const std::optional<std::string>& placement_text = std::string("37,162,292,a"));
   // Waits until the start-up has run (the zoom window is there and the
-  // painting buttons have their state); false on timeout.
+  // painting buttons have their state) and puts the pointer away from the
+  // zoom window; false on timeout.
   bool wait_for_startup(std::chrono::milliseconds timeout = 10s);
 
   HWND form() const { return form_; }
