@@ -13,7 +13,8 @@ namespace {
 
 constexpr COLORREF kBackground = RGB(128, 128, 192);
 constexpr forms::Rect kView{0, 0, kViewWidth, kViewHeight};
-// The preset thumbnails hidden until the first pass has drawn them.
+// The thumbnails of slots 1 to 8 stay hidden until the pass has drawn
+// them; those of slots 9 and 10 are there, empty, from the start.
 constexpr int kHiddenThumbnails = 8;
 
 // A picture of the view's size showing `photo` from its top-left corner.

@@ -215,10 +215,11 @@ TEST_F(SorelleTint, DraggingThePhotoMovesTheLeftLensAsThePointerMoves) {
   PostMessageA(photo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
   PostMessageA(photo, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(90, 100));
   PostMessageA(photo, WM_LBUTTONUP, 0, MAKELPARAM(90, 100));
-  ASSERT_TRUE(view_when({kLeftLens.x + 10, kLeftLens.y}, tinted_face(kPreset2, 7)));
-  EXPECT_EQ(
-      view_when({kLeftLens.x + 10, kLeftLens.y}, tinted_face(kPreset2, 7))->at(kLeftLens.x + 20 + 12, kLeftLens.y),
-      kFaceBgr);
+  // d 302: the lens centred at 523 takes column 512, which the one at 533
+  // did not, and leaves 542, which it did.
+  EXPECT_TRUE(phototest::capture_when(named("Image1"), [&](const Shot& s) {
+    return s.at(512, kLeftLens.y) == tinted_face(kPreset2, 7) && s.at(542, kLeftLens.y) == kFaceBgr;
+  })) << "the second drag did not start from the first one's d";
   harness::click(named("BitBtn1"));
   ASSERT_TRUE(tint_form_gone());
 }
