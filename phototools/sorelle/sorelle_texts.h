@@ -18,6 +18,14 @@ inline constexpr char kCreationStatus[] = " -> Remplissez la pupille \xe0 l'aide
 
 // The tint form's caption.
 inline constexpr char kTintCaption[] = "Visualisation";
+// A picture that Omnexa's Load did not return at start-up: the box names
+// the file after this, and what needs the picture stays disabled.
+inline constexpr char kCannotLoad[] = "Impossible de charger ";
+
+// A picture that the tint form reads itself cannot be read: the error box
+// names the file after this.
+inline constexpr char kCannotOpenFile[] = "Impossible d'ouvrir le fichier ";
+
 // No placement text on the clipboard at start, or one that cannot be read.
 inline constexpr char kNoPlacement[] = "Impossible de charger les centres optiques...";
 

@@ -44,6 +44,18 @@ TintRows tint_rows(const MaskBox& box) {
   return {to_row(top), to_row(bottom == 0 ? -1 : bottom)};
 }
 
+dib::PackedDib mirrored_left_right(const dib::PackedDib& picture) {
+  dib::PackedDib out = picture;
+  const int w = picture.width();
+  for (int y = 0; y < picture.height(); ++y) {
+    const std::uint8_t* from = picture.row(y);
+    std::uint8_t* to = out.row(y);
+    for (int c = 0; c < w; ++c)
+      std::copy_n(from + 3 * static_cast<std::size_t>(w - 1 - c), 3, to + 3 * static_cast<std::size_t>(c));
+  }
+  return out;
+}
+
 std::vector<RenderStep> render_steps(const Placement& placement, Size eye, bool rebuild_mask) {
   using Kind = RenderStep::Kind;
   const Rect whole_eye{0, 0, eye.width, eye.height};

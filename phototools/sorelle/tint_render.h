@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/forms/geometry.h"
+#include "common/packed_dib.h"
 #include "phototools/sorelle/lens_placement.h"
 
 namespace sorelle {
@@ -100,6 +101,10 @@ struct RenderStep {
            a.source_rect == b.source_rect && a.rop == b.rop;
   }
 };
+
+// The Mirror step on pixels: column c of the result is column width - 1 - c
+// of the picture, on every row.
+dib::PackedDib mirrored_left_right(const dib::PackedDib& picture);
 
 // The steps of one render, in order. With rebuild_mask the lens mask is
 // built again from the eye mask (of size eye: 500 x 500 for the system's

@@ -27,6 +27,10 @@ std::optional<ThumbnailPlace> thumbnail_place(int slot) {
 }
 
 TintState::TintState(const Placement& placement) : placement_(placement) {
+  // The scratch slot starts as the colour and density of the first render,
+  // so the track bar's start position is the selected slot's density and a
+  // strip colour picked before any preset shows.
+  slots_[kScratchSlot] = {colour_, density_};
   for (int s = 1; s <= kPresetCount; ++s) {
     const ColourRow& row = kDefaultColourTable[static_cast<std::size_t>(s - 1)];
     slots_[static_cast<std::size_t>(s)] = {colour_of(row), row.density};

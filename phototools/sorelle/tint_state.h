@@ -1,5 +1,6 @@
 // The state of the tint form and what its handlers do to it: the eleven
-// tint slots (0 a scratch slot, 1 to 10 the presets with thumbnails), the
+// tint slots (0 a scratch slot, black at density 25 to begin with, 1 to 10
+// the presets with thumbnails), the
 // selected slot, the colour and density of the next render, the flag that
 // makes the next render build the lens mask again, the placement of the
 // lens squares and the drag that moves the left-eye square.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -256,6 +257,97 @@ TEST_F(Controls, AStatusBarWithOneSimplePanelShowsItsText) {
   const forms::Rect at = simple.bounds();
   EXPECT_EQ(at.bottom(), 600);
   EXPECT_EQ(at.width, 800);
+}
+
+TEST_F(Controls, AStatusBarDrawsItsSimplePanelInItsOwnColourAndHeight) {
+  forms::StatusBar coloured;
+  forms::StatusBarOptions o;
+  o.name = "StatusBar2";
+  o.caption = " -> Zoom";
+  o.simple = true;
+  o.font = {"Tahoma", 16, true};
+  o.text_colour = RGB(0, 0, 255);
+  o.height = 32;
+  ASSERT_TRUE(coloured.create(form, o));
+  const forms::Rect at = coloured.bounds();
+  EXPECT_EQ(at.height, 32);
+  EXPECT_EQ(at.bottom(), 600);
+  EXPECT_EQ(coloured.text(0), " -> Zoom");
+  EXPECT_EQ(harness::window_text(coloured.handle()), " -> Zoom");
+
+  // The text's pixels are of its colour, and only within the bar.
+  auto blue_pixels = [&] {
+    coloured.repaint();
+    harness::pump_for(50ms);
+    auto shot = harness::capture_window(coloured.handle());
+    int blue = 0;
+    if (!shot) return -1;
+    for (int y = 0; y < shot->height(); ++y) {
+      for (int x = 0; x < shot->width(); ++x) blue += shot->get(x, y) == dib::Bgr{255, 0, 0};
+    }
+    return blue;
+  };
+  const int short_text = blue_pixels();
+  EXPECT_GT(short_text, 20) << "no text drawn in blue";
+  coloured.set_text(0,
+                    " -> Remplissez l'espace d\xe9"
+                    "fini par la lentille");
+  EXPECT_EQ(coloured.text(0),
+            " -> Remplissez l'espace d\xe9"
+            "fini par la lentille");
+  EXPECT_GT(blue_pixels(), 3 * short_text) << "the longer text did not replace the shorter one";
+  EXPECT_TRUE(harness::save_screenshot(coloured.handle(), "forms_coloured_status_bar"));
+}
+
+TEST_F(Controls, AOneLineLabelShrinksATextTooWideForIt) {
+  const std::string text = "Epaisseur du pinceau.";
+  std::vector<std::unique_ptr<forms::Label>> labels;
+  auto label = [&](int top, int width, bool fit) {
+    forms::LabelOptions o;
+    o.bounds = {320, top, width, 16};
+    o.name = "LabelFit";
+    o.caption = text;
+    o.font = {"Tahoma", 13, true};
+    o.shrink_to_fit = fit;
+    labels.push_back(std::make_unique<forms::Label>());
+    EXPECT_TRUE(labels.back()->create(form, o));
+    labels.back()->repaint();
+    return labels.back()->handle();
+  };
+  // The columns that hold some of the black text.
+  auto inked = [](HWND w) {
+    harness::pump_for(50ms);
+    auto shot = harness::capture_window(w);
+    std::vector<bool> columns;
+    if (!shot) return columns;
+    columns.assign(static_cast<std::size_t>(shot->width()), false);
+    for (int y = 0; y < shot->height(); ++y) {
+      for (int x = 0; x < shot->width(); ++x) {
+        const dib::Bgr c = shot->get(x, y);
+        if (c.r + c.g + c.b < 200) columns[static_cast<std::size_t>(x)] = true;
+      }
+    }
+    return columns;
+  };
+  auto last_inked = [](const std::vector<bool>& columns) {
+    int last = -1;
+    for (std::size_t x = 0; x < columns.size(); ++x)
+      if (columns[x]) last = static_cast<int>(x);
+    return last;
+  };
+
+  // Room enough: the text keeps its size, as without the option.
+  const auto wide = inked(label(300, 400, true));
+  EXPECT_EQ(wide, inked(label(320, 400, false)));
+  const int full = last_inked(wide) + 1;
+  ASSERT_GT(full, 60);
+  // Three quarters of that room: the whole text, smaller, ends inside the
+  // label, where without the option it runs to its right edge.
+  const int width = full * 3 / 4;
+  const int fitted = last_inked(inked(label(340, width, true)));
+  EXPECT_LT(fitted, width - 1);
+  EXPECT_GT(fitted, width / 2);
+  EXPECT_GE(last_inked(inked(label(360, width, false))), width - 3);
 }
 
 TEST_F(Controls, ATimerTicksOnTheFormsThreadUntilDisabled) {

@@ -9,19 +9,22 @@
 namespace phototest {
 namespace {
 
-std::string library_source(const std::string& name) {
+std::string library_source(const std::string& name, TracolAndBimara source) {
   // The programs' own test stand-ins; the others are the build's.
-  if (name == "Tracol.dll" || name == "Bimara.dll") return harness::bin_dir() + "\\phototools-standins\\" + name;
+  if (source == TracolAndBimara::StandIns && (name == "Tracol.dll" || name == "Bimara.dll")) {
+    return harness::bin_dir() + "\\phototools-standins\\" + name;
+  }
   return harness::bin_dir() + "\\" + name;
 }
 
 }  // namespace
 
-ProgramUnderTest::ProgramUnderTest(std::string exe, std::vector<std::string> libraries) : exe_(std::move(exe)) {
+ProgramUnderTest::ProgramUnderTest(std::string exe, std::vector<std::string> libraries, TracolAndBimara source)
+    : exe_(std::move(exe)) {
   CreateDirectoryA(app_dir().c_str(), nullptr);
   CopyFileA((harness::bin_dir() + "\\" + exe_).c_str(), (app_dir() + "\\" + exe_).c_str(), FALSE);
   for (const std::string& lib : libraries) {
-    CopyFileA(library_source(lib).c_str(), (app_dir() + "\\" + lib).c_str(), FALSE);
+    CopyFileA(library_source(lib, source).c_str(), (app_dir() + "\\" + lib).c_str(), FALSE);
   }
 }
 
@@ -46,6 +49,10 @@ HWND ProgramUnderTest::start() {
 
 bool ProgramUnderTest::wait_for_end(std::chrono::milliseconds timeout) {
   return !process_ || harness::answer_boxes_until_exit(*process_, timeout, &boxes_);
+}
+
+void ProgramUnderTest::answer_boxes() {
+  if (process_) harness::answer_open_boxes(process_->id(), &boxes_);
 }
 
 bool ProgramUnderTest::close_window() {

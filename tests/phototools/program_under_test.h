@@ -28,9 +28,16 @@ using namespace std::chrono_literals;
 // from the stand-in folder.
 inline const std::vector<std::string> kAllLibraries = {"Tracol.dll", "Omnexa.dll", "filter.dll", "Bimara.dll"};
 
+// Where Tracol.dll and Bimara.dll come from: the test-only stand-ins (the
+// Tracol one counts the copies it made that were never deleted) or the
+// build's own libraries. filter.dll is always the build's, Omnexa.dll the
+// Omnexa stand-in.
+enum class TracolAndBimara { StandIns, Built };
+
 class ProgramUnderTest {
  public:
-  ProgramUnderTest(std::string exe, std::vector<std::string> libraries = kAllLibraries);
+  ProgramUnderTest(std::string exe, std::vector<std::string> libraries = kAllLibraries,
+                   TracolAndBimara source = TracolAndBimara::StandIns);
 
   harness::Workspace& workspace() { return workspace_; }
   // Writes a photo as a BMP file into IMAGES.
@@ -42,6 +49,8 @@ class ProgramUnderTest {
   HWND start();
   // Waits for the end, answering message boxes; false on timeout.
   bool wait_for_end(std::chrono::milliseconds timeout = 20s);
+  // Records and answers the message boxes the program shows now.
+  void answer_boxes();
   // Closes the window as the system would (no answer) and waits for the end.
   bool close_window();
   HWND control(const std::string& name) const;

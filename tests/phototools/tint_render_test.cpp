@@ -356,3 +356,38 @@ TEST(RenderSteps, DensityZeroShowsThePlainPhoto) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture whose pixel (x, y) is {x, y, 7}: where each one comes from shows.
+dib::PackedDib numbered(int width, int height) {
+  auto p = dib::PackedDib::create(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) p->set(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7});
+  }
+  return std::move(*p);
+}
+
+TEST(MirroredLeftRight, EachColumnComesFromItsMirrorOnTheSameRow) {
+  struct Row {
+    const char* name;
+    int width;
+    int height;
+  };
+  // Widths with and without row padding; the zoomed eye's 500.
+  const Row rows[] = {{"one column", 1, 2}, {"three, padded", 3, 2}, {"four", 4, 3}, {"the eye", 500, 3}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const dib::PackedDib out = sorelle::mirrored_left_right(numbered(r.width, r.height));
+    ASSERT_EQ(out.width(), r.width);
+    ASSERT_EQ(out.height(), r.height);
+    for (int y = 0; y < r.height; ++y) {
+      for (int x = 0; x < r.width; ++x) {
+        const dib::Bgr want{static_cast<std::uint8_t>(r.width - 1 - x), static_cast<std::uint8_t>(y), 7};
+        ASSERT_EQ(out.get(x, y), want) << "x " << x << ", y " << y;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -45,8 +45,9 @@ TEST(TintState, TheTenPresetsComeFromTheDefaultColourTable) {
     EXPECT_EQ(t.slot(s).colour, kPreset[s]);
     EXPECT_EQ(t.slot(s).density, s == 1 ? 0 : 7);
   }
+  // The scratch slot: black at the start density, as the first render.
   EXPECT_EQ(t.slot(0).colour, 0u);
-  EXPECT_EQ(t.slot(0).density, 0);
+  EXPECT_EQ(t.slot(0).density, 25);
   EXPECT_EQ(sorelle::colour_of({255, 0, 0, 0}), 0x0000FFu);
   EXPECT_EQ(sorelle::colour_of({0, 0, 255, 0}), 0xFF0000u);
 }
@@ -63,9 +64,9 @@ TEST(TintState, StartsWithTheScratchSlotDensity25AndAMaskToBuild) {
 TEST(TintState, TheFirstPassFillsTheThumbnailsAndLeavesTheScratchSlotCurrent) {
   TintState t;
   t.shown();
-  expect_renders(t.thumbnail_pass(), pass_with(true, 0, 0));
+  expect_renders(t.thumbnail_pass(), pass_with(true, 0, 25));
   EXPECT_EQ(t.colour(), 0u);
-  EXPECT_EQ(t.density(), 0);
+  EXPECT_EQ(t.density(), 25);
   EXPECT_FALSE(t.rebuild_mask());
   EXPECT_TRUE(t.thumbnail_pass().empty());  // once per showing
 }
@@ -146,7 +147,8 @@ TEST(TintState, AStripColourGoesToTheSelectedSlotAndItsThumbnail) {
 
 TEST(TintState, AStripColourWithTheScratchSlotChangesNoThumbnail) {
   TintState t;
-  EXPECT_EQ(t.pick_colour(0x00FF00), (RenderRequest{0x00FF00, 0, true, 0}));
+  // With the scratch slot's density, 25 from the start: the colour shows.
+  EXPECT_EQ(t.pick_colour(0x00FF00), (RenderRequest{0x00FF00, 25, true, 0}));
   EXPECT_EQ(t.slot(0).colour, 0x00FF00u);
   EXPECT_EQ(t.change_density(40), (RenderRequest{0x00FF00, 40, false, 0}));
   EXPECT_EQ(t.slot(0).density, 40);

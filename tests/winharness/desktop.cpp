@@ -1,5 +1,7 @@
 #include "tests/winharness/desktop.h"
 
+#include <algorithm>
+
 namespace harness {
 
 std::string control_name(HWND control) {
@@ -78,6 +80,16 @@ std::string window_text(HWND window) {
   char buf[4096] = {};
   GetWindowTextA(window, buf, sizeof buf);
   return buf;
+}
+
+std::string asked_text(HWND window) {
+  char buf[4096] = {};
+  DWORD_PTR copied = 0;
+  if (!window ||
+      !SendMessageTimeoutA(window, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf), SMTO_NORMAL, 2000, &copied)) {
+    return {};
+  }
+  return std::string(buf, std::min<std::size_t>(copied, sizeof buf - 1));
 }
 
 std::string bin_dir() {

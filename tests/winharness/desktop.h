@@ -38,6 +38,10 @@ bool pump_until(const std::function<bool()>& pred, std::chrono::milliseconds tim
 void pump_for(std::chrono::milliseconds duration);
 
 std::string window_text(HWND window);
+// The text the window gives when asked (WM_GETTEXT): for the system's
+// controls of another process (edits, status bars), which keep their text
+// themselves, where window_text finds none.
+std::string asked_text(HWND window);
 
 // The directory of the running test program (the build's bin folder, where
 // the deliverables are).

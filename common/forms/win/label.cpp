@@ -4,6 +4,8 @@ namespace forms {
 
 bool Label::create(Window& parent, const LabelOptions& o) {
   font_ = make_font(o.font);
+  font_options_ = o.font;
+  shrink_to_fit_ = o.shrink_to_fit && !o.word_wrap;
   text_colour_ = o.text_colour;
   colour_ = o.colour;
   format_ = DT_NOPREFIX | DT_EXPANDTABS | (o.word_wrap ? DT_WORDBREAK : 0) |
@@ -33,7 +35,23 @@ void Label::paint(const PaintEvent& e) {
   const std::string text = caption();
   RECT r{};
   GetClientRect(handle(), &r);
-  win::SelectGuard font(e.dc, font_.get());
+  HFONT face = font_.get();
+  win::Font smaller;
+  if (shrink_to_fit_ && !text.empty()) {
+    FontOptions o = font_options_;
+    while (o.height > kMinFitHeight) {
+      SIZE extent{};
+      {
+        win::SelectGuard measured(e.dc, face);
+        GetTextExtentPoint32A(e.dc, text.c_str(), static_cast<int>(text.size()), &extent);
+      }
+      if (extent.cx <= r.right) break;
+      --o.height;
+      smaller = make_font(o);
+      face = smaller.get();
+    }
+  }
+  win::SelectGuard font(e.dc, face);
   SetBkMode(e.dc, TRANSPARENT);
   SetTextColor(e.dc, enabled() ? text_colour_ : GetSysColor(COLOR_GRAYTEXT));
   DrawTextA(e.dc, text.c_str(), static_cast<int>(text.size()), &r, format_);

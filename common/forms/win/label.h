@@ -1,6 +1,7 @@
 // A label: text painted on the parent's background (or its own colour),
 // optionally wrapped on word boundaries; a line feed starts a new line. Its
-// window text is its text.
+// window text is its text. A one-line label can shrink its font until the
+// text fits its width, so that no face of the system cuts it off.
 #pragma once
 
 #include <optional>
@@ -18,7 +19,12 @@ struct LabelOptions : ControlOptions {
   std::optional<COLORREF> colour;  // the parent's background when empty
   bool word_wrap = false;
   Alignment alignment = Alignment::Left;
+  // One line: a text wider than the label is painted smaller, down to
+  // kMinFitHeight pixels, rather than cut off.
+  bool shrink_to_fit = false;
 };
+
+inline constexpr int kMinFitHeight = 8;
 
 class Label : public Window {
  public:
@@ -35,6 +41,8 @@ class Label : public Window {
 
  private:
   win::Font font_;
+  FontOptions font_options_;
+  bool shrink_to_fit_ = false;
   COLORREF text_colour_ = RGB(0, 0, 0);
   std::optional<COLORREF> colour_;
   UINT format_ = 0;

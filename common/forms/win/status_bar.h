@@ -1,8 +1,13 @@
 // A status bar along the bottom of its form (the system's status window),
 // with one or more panels of text, or one simple panel across the whole
-// bar; its window text is the first panel's (the simple one's).
+// bar; its window text is the first panel's (the simple one's). The simple
+// panel's text can have a colour of its own (the bar then draws it itself)
+// and the bar a height of its own.
 #pragma once
 
+#include <windows.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,10 @@ struct StatusBarOptions : ControlOptions {
   // One simple panel of text across the bar (the caption starts it).
   bool simple = false;
   FontOptions font;
+  // The simple panel's text in this colour; the system's when empty.
+  std::optional<COLORREF> text_colour;
+  // The bar's whole height in pixels; 0: the system's for the font.
+  int height = 0;
 };
 
 class StatusBar : public Window {
@@ -28,9 +37,17 @@ class StatusBar : public Window {
   std::string text(int panel) const;
   bool simple() const { return simple_; }
 
+ protected:
+  // The simple panel drawn in its own colour (WM_DRAWITEM).
+  bool notify(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+
  private:
+  void set_height(int height);
+
   win::Font font_;
   bool simple_ = false;
+  std::optional<COLORREF> text_colour_;
+  std::string simple_text_;  // what the drawn simple panel shows
 };
 
 }  // namespace forms

@@ -6,8 +6,8 @@
 //
 // One static window procedure serves all windows of the layer: `this`
 // travels in lpCreateParams and is picked up at WM_NCCREATE (native controls
-// are subclassed instead). A child's WM_COMMAND, WM_HSCROLL or WM_NOTIFY
-// goes to the child object first. An exception thrown by a handler stops at
+// are subclassed instead). A child's WM_COMMAND, WM_HSCROLL, WM_NOTIFY or
+// WM_DRAWITEM goes to the child object first. An exception thrown by a handler stops at
 // the window procedure and is shown in an error box.
 //
 // The jobs of the window are split by file: window.cpp (life and
@@ -171,7 +171,7 @@ class Window {
   // result in `result`.
   virtual bool handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
   // A notification that this control sent to its parent (WM_COMMAND,
-  // WM_HSCROLL, WM_VSCROLL, WM_NOTIFY, WM_CTLCOLOR...).
+  // WM_HSCROLL, WM_VSCROLL, WM_NOTIFY, WM_DRAWITEM, WM_CTLCOLOR...).
   virtual bool notify(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) { return false; }
   // Paints the client area (own classes); the background is already filled.
   virtual void paint(const PaintEvent& e) {}

@@ -122,6 +122,9 @@ bool Window::route_to_child(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_NOTIFY:
       child = lp ? reinterpret_cast<const NMHDR*>(lp)->hwndFrom : nullptr;
       break;
+    case WM_DRAWITEM:
+      child = lp ? reinterpret_cast<const DRAWITEMSTRUCT*>(lp)->hwndItem : nullptr;
+      break;
     default:
       return false;
   }
