@@ -1,6 +1,5 @@
 #include "imagefilters/channel_histograms.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -113,10 +112,9 @@ void count_channels(const dib::PackedDib& img, Counts& counts) {
     return;
   }
   std::vector<std::uint8_t> table(kTable);
+  // Summing a kind's table clears it for the next one.
   count_kind<0>(table.data(), img, counts);
-  std::fill(table.begin(), table.end(), std::uint8_t{0});
   count_kind<1>(table.data(), img, counts);
-  std::fill(table.begin(), table.end(), std::uint8_t{0});
   count_kind<2>(table.data(), img, counts);
 }
 

@@ -96,8 +96,8 @@ struct Table {
                      bool splat);
   // For a table of 256 x 256 byte counters, counts[256 r + c] counting the
   // pairs (c, r): by_low[c] += the sum of column c, by_high[r] += the sum of
-  // row r.
-  void (*pair_sums)(const std::uint8_t* counts, std::uint32_t* by_low, std::uint32_t* by_high);
+  // row r; the counters are left at 0.
+  void (*pair_sums)(std::uint8_t* counts, std::uint32_t* by_low, std::uint32_t* by_high);
 };
 
 const Table& sse2();
