@@ -59,7 +59,7 @@ constexpr int kOffset[3] = {0, 2, 4};
 
 // Below this many pixels, clearing and summing the table costs more than
 // the stores it saves (measured).
-constexpr std::size_t kPairsFrom = 32768;
+constexpr std::size_t kPairsFrom = 20000;
 
 // Counts the pairs of kind K in the groups of four pixels of a run. A
 // counter that wraps to 0 has counted 256 more, which go straight to the
