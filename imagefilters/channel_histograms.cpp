@@ -40,15 +40,15 @@ void count_one_by_one(const std::uint8_t* p, std::size_t n, Counts& h) {
   }
 }
 
-// A count's store costs about a cycle whatever it holds, so large pictures
-// are counted with fewer stores: a pair of neighbouring bytes is one
-// counter of a 256 x 256 table, two channel values per store. The twelve
-// bytes of four pixels are six pairs, (blue, green), (red, blue) and
-// (green, red) twice; the sums of a table's columns and rows give back the
-// histograms of its two channels. The three kinds of pairs are counted in
-// three passes through one table of byte counters, which then stays in the
-// nearest caches (measured: a quarter faster than three tables in one
-// pass).
+// Counting is bound by its stores, about one a cycle whatever they hold
+// (measured), so large pictures are counted with fewer of them: a pair of
+// neighbouring bytes is one counter of a 256 x 256 table, two channel
+// values per store. The twelve bytes of four pixels are six pairs, (blue,
+// green), (red, blue) and (green, red) twice; the sums of a table's columns
+// and rows give back the histograms of its two channels. The three kinds of
+// pairs are counted in three passes through one table of byte counters,
+// which then stays in the nearest caches (measured: a quarter faster than
+// three tables in one pass).
 constexpr std::size_t kTable = 256 * 256;
 
 // The channels of the low and the high byte of each kind of pair, and the

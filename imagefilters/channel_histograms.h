@@ -1,5 +1,5 @@
-// The blue, green and red histograms of a packed picture, counted in one
-// pass however large the picture.
+// The blue, green and red histograms of a packed picture, counted with as
+// few stores as the picture's size makes worth it.
 #pragma once
 
 #include <cstdint>
