@@ -181,7 +181,8 @@ TEST(FastPaths, Histograms) {
       });
 }
 
-// The same bytes of two pictures made alike, changed by fast and slow.
+// fast and slow on two copies of source must leave the same bytes and
+// results, on every level.
 template <class Fast, class Slow>
 void expect_same_on(const std::string& what, const PackedDib& source, Fast fast, Slow slow) {
   for (Level level : levels()) {
