@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
       one("Logarithme", photo.get()),
       one("Fonction", photo.get()),
       {"Filtre", [f = entry<Kernel>(h, "Filtre"), b = photo.get(), keep] { keep(f(b, filterbench::kSmooth, 16)); }, {}},
-      {"FiltreEx", [f = entry<Kernel>(h, "FiltreEx"), b = photo.get(), keep] { keep(f(b, filterbench::kSmooth, 16)); },
+      {"FiltreEx",
+       [f = entry<Kernel>(h, "FiltreEx"), b = photo.get(), keep] { keep(f(b, filterbench::kSmooth, 16)); },
        {}},
       {"FiltreCouleur",
        [f = entry<Kernel>(h, "FiltreCouleur"), b = photo.get(), keep] { keep(f(b, filterbench::kSmooth, 16)); },
@@ -151,7 +152,8 @@ int main(int argc, char** argv) {
          f(b, &box[0], &box[1], &box[2], &box[3]);
        },
        {}},
-      {"teinteVerre", [f = entry<Tint>(h, "teinteVerre"), b = plain.get(), keep] { keep(f(b, 339, 180, kColour, 40)); },
+      {"teinteVerre",
+       [f = entry<Tint>(h, "teinteVerre"), b = plain.get(), keep] { keep(f(b, 339, 180, kColour, 40)); },
        {}},
       {"degradeVerre",
        [f = entry<Tint>(h, "degradeVerre"), b = plain.get(), keep] { keep(f(b, 339, 180, kColour, 40)); },
@@ -178,11 +180,12 @@ int main(int argc, char** argv) {
          keep(f(b, 300, 250));
        },
        {}},
-      {"DetectPoly", [f = entry<Box>(h, "DetectPoly"), b = white.get(), keep] { keep(f(b, 1, kW - 2, 1, kH - 2)); }, {}},
+      {"DetectPoly",
+       [f = entry<Box>(h, "DetectPoly"), b = white.get(), keep] { keep(f(b, 1, kW - 2, 1, kH - 2)); },
+       {}},
       {"suitContour",
-       [f = entry<int(__cdecl*)(HBITMAP, int*, int, int)>(h, "suitContour"), b = chain.get()] {
-         f(b, path_points, 260, kH - 260);
-       },
+       [f = entry<int(__cdecl*)(HBITMAP, int*, int, int)>(h, "suitContour"),
+        b = chain.get()] { f(b, path_points, 260, kH - 260); },
        {}},
       {"FreeMan",
        [f = entry<int(__cdecl*)(HBITMAP, int, int, int, int, const char*)>(h, "FreeMan"), b = chain.get(),

@@ -5,13 +5,12 @@
 // points. Both sides work on a fresh copy of their picture, made untimed.
 #include <benchmark/benchmark.h>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 #include <string>
 #include <vector>
 
@@ -110,12 +109,13 @@ void register_regions() {
   cv::inRange(view(lens_mask()), cv::Scalar(255, 0, 0), cv::Scalar(255, 255, 255), m.mask2);
   const cv::Mat lens_band_mask = m.mask2.rowRange(band);
 
-  pairbench::add("analyseImage", Budget::kOpenCv,
-                 ours(white_lenses(), [](PackedDib& img) { benchmark::DoNotOptimize(filters::white_box(img, 0, kW / 2)); }),
-                 theirs(nullptr, [white] {
-                   cv::inRange(white.colRange(0, kW / 2), cv::Scalar(255, 255, 255), cv::Scalar(255, 255, 255), m.mask);
-                   benchmark::DoNotOptimize(cv::boundingRect(m.mask));
-                 }));
+  pairbench::add(
+      "analyseImage", Budget::kOpenCv,
+      ours(white_lenses(), [](PackedDib& img) { benchmark::DoNotOptimize(filters::white_box(img, 0, kW / 2)); }),
+      theirs(nullptr, [white] {
+        cv::inRange(white.colRange(0, kW / 2), cv::Scalar(255, 255, 255), cv::Scalar(255, 255, 255), m.mask);
+        benchmark::DoNotOptimize(cv::boundingRect(m.mask));
+      }));
   pairbench::add("analyseImageGlobal", Budget::kOpenCv,
                  ours(white_lenses(), [](PackedDib& img) { benchmark::DoNotOptimize(filters::white_box(img, 0, kW)); }),
                  theirs(nullptr, [white] {
@@ -134,20 +134,20 @@ void register_regions() {
                    cv::Mat rows = m.out.rowRange(band);
                    cv::blendLinear(photo.rowRange(band), m.solid.rowRange(band), m.w2, m.w1, rows);
                  }));
-  pairbench::add("teinteVerre2", Budget::kOpenCv,
-                 ours(plain_photo(),
-                      [](PackedDib& img) { filters::teinte_verre2(img, lens_mask(), 339, 180, kColour, 40); }),
-                 theirs(restore(photo_out), [photo, band, lens_band_mask] {
-                   cv::addWeighted(photo.rowRange(band), 50.0 / 90, m.solid.rowRange(band), 40.0 / 90, 0, m.tinted);
-                   m.tinted.copyTo(m.out.rowRange(band), lens_band_mask);
-                 }));
-  pairbench::add("degradeVerre2", Budget::kOpenCv,
-                 ours(plain_photo(),
-                      [](PackedDib& img) { filters::degrade_verre2(img, lens_mask(), 339, 180, kColour, 40); }),
-                 theirs(restore(photo_out), [photo, band, lens_band_mask] {
-                   cv::blendLinear(photo.rowRange(band), m.solid.rowRange(band), m.w2, m.w1, m.tinted);
-                   m.tinted.copyTo(m.out.rowRange(band), lens_band_mask);
-                 }));
+  pairbench::add(
+      "teinteVerre2", Budget::kOpenCv,
+      ours(plain_photo(), [](PackedDib& img) { filters::teinte_verre2(img, lens_mask(), 339, 180, kColour, 40); }),
+      theirs(restore(photo_out), [photo, band, lens_band_mask] {
+        cv::addWeighted(photo.rowRange(band), 50.0 / 90, m.solid.rowRange(band), 40.0 / 90, 0, m.tinted);
+        m.tinted.copyTo(m.out.rowRange(band), lens_band_mask);
+      }));
+  pairbench::add(
+      "degradeVerre2", Budget::kOpenCv,
+      ours(plain_photo(), [](PackedDib& img) { filters::degrade_verre2(img, lens_mask(), 339, 180, kColour, 40); }),
+      theirs(restore(photo_out), [photo, band, lens_band_mask] {
+        cv::blendLinear(photo.rowRange(band), m.solid.rowRange(band), m.w2, m.w1, m.tinted);
+        m.tinted.copyTo(m.out.rowRange(band), lens_band_mask);
+      }));
   pairbench::add("FillPoly2b", Budget::kOpenCv,
                  ours(black_lenses(), [](PackedDib& img) { filters::fill_poly2b(img, 0, kW, 0, kH - 1); }),
                  theirs(nullptr, [black] { cv_enclosed(black, cv::Scalar(0, 0, 0), m.mask); }));
@@ -166,8 +166,7 @@ void register_regions() {
                  ours(white_lenses(), [](PackedDib& img) { filters::cherche_masque_h2(img, 296); }),
                  theirs(nullptr, [white] { cv_enclosed(white, cv::Scalar(255, 255, 255), m.mask); }));
   pairbench::add("chercheMasqueV", Budget::kOpenCv,
-                 ours(white_lenses(), [](PackedDib& img) { filters::keep_white(img); }),
-                 theirs(nullptr, [white] {
+                 ours(white_lenses(), [](PackedDib& img) { filters::keep_white(img); }), theirs(nullptr, [white] {
                    cv::inRange(white, cv::Scalar(255, 255, 255), cv::Scalar(255, 255, 255), m.mask);
                    cv::cvtColor(m.mask, m.out, cv::COLOR_GRAY2BGR);
                  }));

@@ -2,9 +2,8 @@
 // views of our pictures, and a working copy restored before each iteration.
 #pragma once
 
-#include <opencv2/core.hpp>
-
 #include <cstring>
+#include <opencv2/core.hpp>
 
 #include "common/packed_dib.h"
 

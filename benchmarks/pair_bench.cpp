@@ -2,14 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <opencv2/core.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <opencv2/core.hpp>
 #include <sstream>
 #include <vector>
 
@@ -82,10 +81,14 @@ class Collector : public benchmark::ConsoleReporter {
  private:
   static double to_micro(benchmark::TimeUnit unit) {
     switch (unit) {
-      case benchmark::kNanosecond: return 1e-3;
-      case benchmark::kMicrosecond: return 1.0;
-      case benchmark::kMillisecond: return 1e3;
-      default: return 1e6;
+      case benchmark::kNanosecond:
+        return 1e-3;
+      case benchmark::kMicrosecond:
+        return 1.0;
+      case benchmark::kMillisecond:
+        return 1e3;
+      default:
+        return 1e6;
     }
   }
   struct Times {
@@ -104,8 +107,7 @@ std::map<std::string, double> read_exports(const std::string& file) {
     if (comma == std::string::npos) continue;
     try {
       m[line.substr(0, comma)] = std::stod(line.substr(comma + 1));
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   return m;
 }
@@ -132,7 +134,8 @@ void summary(const Collector& c, const std::map<std::string, double>& exports) {
     const double copies = floor > 0 ? ours / floor : -1;
     std::string verdict;
     if (ratio > 1.0) verdict = "slower than OpenCV";
-    if (e.budget == Budget::kTenCopies && copies > 10.0) verdict += verdict.empty() ? "over 10 copies" : ", over 10 copies";
+    if (e.budget == Budget::kTenCopies && copies > 10.0)
+      verdict += verdict.empty() ? "over 10 copies" : ", over 10 copies";
     if (verdict.empty()) {
       verdict = "ok";
     } else {

@@ -15,8 +15,8 @@ namespace pairbench {
 using Work = std::function<void()>;
 
 enum class Budget {
-  kOpenCv,      // at or below OpenCV's time
-  kTenCopies,   // a point operation: also within ten copies of the photo
+  kOpenCv,     // at or below OpenCV's time
+  kTenCopies,  // a point operation: also within ten copies of the photo
 };
 
 struct Side {

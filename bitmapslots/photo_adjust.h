@@ -16,9 +16,9 @@ struct Input {
   std::int32_t a = 0, b = 0;    // width and height of the photo area
   std::int32_t x1 = 0, y1 = 0;  // the pupils
   std::int32_t x2 = 0, y2 = 0;
-  std::int32_t pd = 0;          // the pupil distance
-  std::int32_t mode = 0;        // 1: re-centre on the pupils first
-  float k = 0;                  // the scale: pd / k gives pixels
+  std::int32_t pd = 0;    // the pupil distance
+  std::int32_t mode = 0;  // 1: re-centre on the pupils first
+  float k = 0;            // the scale: pd / k gives pixels
 };
 
 struct Rect {
@@ -33,9 +33,9 @@ struct Plan {
   std::int32_t hd = 0;  // the horizontal distance between the pupils, at least 1
   std::int32_t w = 0;   // the photo area's size at the new scale
   std::int32_t h = 0;
-  Rect source{};        // what to keep of the levelled picture
-  Rect destination{};   // where to stretch it
-  Rect area{};          // the photo area: filled with the background, then captured
+  Rect source{};       // what to keep of the levelled picture
+  Rect destination{};  // where to stretch it
+  Rect area{};         // the photo area: filled with the background, then captured
   bool recentre = false;
   // When re-centring: the part of the photo from (cut_x, cut_y) to (a, b)
   // is drawn at (place_x, place_y), which brings the first pupil to

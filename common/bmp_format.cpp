@@ -65,16 +65,14 @@ bool read_layout(bytes::Reader& in, Layout& out) {
     if (out.bits <= 8 && !read_palette(in, std::size_t{1} << out.bits, 3, out)) return false;
     return true;
   }
-  if (header_size != 40 && header_size != 52 && header_size != 56 && header_size != 108 &&
-      header_size != 124) {
+  if (header_size != 40 && header_size != 52 && header_size != 56 && header_size != 108 && header_size != 124) {
     return false;
   }
   const std::size_t header_start = in.offset() - 4;
   std::uint16_t planes;
   std::uint32_t size_image, xppm, yppm, colours_used, colours_important;
-  if (!in.i32(out.width) || !in.i32(out.height) || !in.u16(planes) || !in.u16(out.bits) ||
-      !in.u32(out.compression) || !in.u32(size_image) || !in.u32(xppm) || !in.u32(yppm) ||
-      !in.u32(colours_used) || !in.u32(colours_important)) {
+  if (!in.i32(out.width) || !in.i32(out.height) || !in.u16(planes) || !in.u16(out.bits) || !in.u32(out.compression) ||
+      !in.u32(size_image) || !in.u32(xppm) || !in.u32(yppm) || !in.u32(colours_used) || !in.u32(colours_important)) {
     return false;
   }
   if (planes != 1) return false;

@@ -26,8 +26,6 @@ std::optional<std::vector<std::uint8_t>> read_file(const std::string& path, std:
   return data;
 }
 
-bool file_exists(const std::string& path) {
-  return File(std::fopen(path.c_str(), "rb")) != nullptr;
-}
+bool file_exists(const std::string& path) { return File(std::fopen(path.c_str(), "rb")) != nullptr; }
 
 }  // namespace fileio

@@ -12,8 +12,7 @@ namespace fileio {
 
 // nullopt when the file cannot be opened or read. Files larger than
 // max_bytes are refused rather than read.
-std::optional<std::vector<std::uint8_t>> read_file(const std::string& path,
-                                                   std::uint64_t max_bytes = 512u << 20);
+std::optional<std::vector<std::uint8_t>> read_file(const std::string& path, std::uint64_t max_bytes = 512u << 20);
 
 // Writes data to path through a temporary file and a rename; false, with
 // the target untouched, on any failure.

@@ -20,8 +20,7 @@ template <class F>
 void guarded_void(F&& body) noexcept {
   try {
     std::forward<F>(body)();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 }  // namespace guard

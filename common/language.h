@@ -10,8 +10,8 @@ namespace lang {
 
 enum class Language { French, English, German, Dutch, Italian };
 
-inline constexpr Language kAll[] = {Language::French, Language::English, Language::German,
-                                    Language::Dutch, Language::Italian};
+inline constexpr Language kAll[] = {Language::French, Language::English, Language::German, Language::Dutch,
+                                    Language::Italian};
 
 // 'a' French, 'b' English, 'c' German, 'd' Dutch, 'e' Italian.
 char letter(Language l);

@@ -14,7 +14,9 @@ std::optional<PackedDib> PackedDib::create(int width, int height) {
 }
 
 PackedDib::PackedDib(int width, int height)
-    : width_(width), height_(height), stride_(row_stride(width)),
+    : width_(width),
+      height_(height),
+      stride_(row_stride(width)),
       bytes_(kInfoHeaderSize + row_stride(width) * static_cast<std::size_t>(height), 0) {
   // Sides are at most 32767, so the size (under 3.3 GB) cannot overflow
   // size_t even on i686, where the allocation itself fails instead.

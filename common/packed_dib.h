@@ -11,13 +11,11 @@
 
 namespace dib {
 
-inline constexpr int kMaxSide = 32767;          // sides are 16-bit signed values
+inline constexpr int kMaxSide = 32767;  // sides are 16-bit signed values
 inline constexpr std::size_t kInfoHeaderSize = 40;
 
 // Bytes in one padded row of 24-bit pixels.
-constexpr std::size_t row_stride(int width) {
-  return ((static_cast<std::size_t>(width) * 24 + 31) / 32) * 4;
-}
+constexpr std::size_t row_stride(int width) { return ((static_cast<std::size_t>(width) * 24 + 31) / 32) * 4; }
 
 struct Bgr {
   std::uint8_t b, g, r;
@@ -52,10 +50,20 @@ class PackedDib {
 
   // Pixel i is column i mod width of row i div width.
   std::uint8_t* at_index(std::size_t i) { return at(static_cast<int>(i % width_), static_cast<int>(i / width_)); }
-  const std::uint8_t* at_index(std::size_t i) const { return at(static_cast<int>(i % width_), static_cast<int>(i / width_)); }
+  const std::uint8_t* at_index(std::size_t i) const {
+    return at(static_cast<int>(i % width_), static_cast<int>(i / width_));
+  }
 
-  Bgr get(int x, int y) const { const std::uint8_t* p = at(x, y); return {p[0], p[1], p[2]}; }
-  void set(int x, int y, Bgr c) { std::uint8_t* p = at(x, y); p[0] = c.b; p[1] = c.g; p[2] = c.r; }
+  Bgr get(int x, int y) const {
+    const std::uint8_t* p = at(x, y);
+    return {p[0], p[1], p[2]};
+  }
+  void set(int x, int y, Bgr c) {
+    std::uint8_t* p = at(x, y);
+    p[0] = c.b;
+    p[1] = c.g;
+    p[2] = c.r;
+  }
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   // The whole block: header then pixel area.
@@ -76,7 +84,10 @@ inline std::uint32_t read_u32(const std::uint8_t* p) {
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 inline std::int32_t read_i32(const std::uint8_t* p) { return static_cast<std::int32_t>(read_u32(p)); }
-inline void write_u16(std::uint8_t* p, std::uint16_t v) { p[0] = static_cast<std::uint8_t>(v); p[1] = static_cast<std::uint8_t>(v >> 8); }
+inline void write_u16(std::uint8_t* p, std::uint16_t v) {
+  p[0] = static_cast<std::uint8_t>(v);
+  p[1] = static_cast<std::uint8_t>(v >> 8);
+}
 inline void write_u32(std::uint8_t* p, std::uint32_t v) {
   for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(v >> (8 * k));
 }

@@ -11,8 +11,15 @@ namespace textfile {
 
 class Writer {
  public:
-  Writer& text(std::string_view s) { bytes_.append(s); return *this; }
-  Writer& line(std::string_view s = {}) { bytes_.append(s); bytes_.append("\r\n"); return *this; }
+  Writer& text(std::string_view s) {
+    bytes_.append(s);
+    return *this;
+  }
+  Writer& line(std::string_view s = {}) {
+    bytes_.append(s);
+    bytes_.append("\r\n");
+    return *this;
+  }
   Writer& integer(long long v);
   Writer& fixed(double v, int decimals);
 

@@ -8,6 +8,8 @@ namespace texts {
 // "<file> manquante": a library that could not be loaded.
 inline constexpr char kMissingLibrarySuffix[] = " manquante";
 // "<entry> non chargée": an entry that the library does not export.
-inline constexpr char kEntryNotLoadedSuffix[] = " non charg\xe9" "e";
+inline constexpr char kEntryNotLoadedSuffix[] =
+    " non charg\xe9"
+    "e";
 
 }  // namespace texts

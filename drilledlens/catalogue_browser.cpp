@@ -61,7 +61,9 @@ class ValueReader {
     std::string shown(value.substr(0, kShownLength));
     if (value.size() > kShownLength) shown += "...";
     report_ = "Valeur incorrecte dans le catalogue : [" + section_ + "] " + std::string(ansi::trim_blanks(key)) +
-              " = '" + shown + "', compt\xE9" "e comme 0.";
+              " = '" + shown +
+              "', compt\xE9"
+              "e comme 0.";
   }
 
   const ini::File& file_;
@@ -149,8 +151,7 @@ BrowserEffect CatalogueBrowser::brand_click(int tag) {
   if (shapes >= 1 && shapes <= kSpeedButtonCount) {
     for (int k = shapes; k >= 1; --k) {
       const std::string error = "ERREUR" + format_int(k) + " majspeedbutton ";
-      const int count =
-          reader.whole_number(shape_key("nombre de verres forme ", k), error + "1", 0, kMaxLensCount);
+      const int count = reader.whole_number(shape_key("nombre de verres forme ", k), error + "1", 0, kMaxLensCount);
       counts[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(count);
       SpeedButtonView& button = buttons[static_cast<std::size_t>(k - 1)];
       button.caption = "[" + format_int(count) + "]";
@@ -225,9 +226,8 @@ void CatalogueBrowser::show_lens_page(int shape, const std::vector<std::string>&
     t.visible = choice_mode_;
     t.enabled = true;
     const int i = kThumbnailCount * (page - 1) + j;
-    const std::string stem = catalogue_.read_string(state_.currentSection,
-                                                    "forme " + format_int(state_.currentShape) + " nom " + format_int(i),
-                                                    "ERREUR1");
+    const std::string stem = catalogue_.read_string(
+        state_.currentSection, "forme " + format_int(state_.currentShape) + " nom " + format_int(i), "ERREUR1");
     // A refused stem leaves the thumbnail empty; fitting it is refused too.
     const auto picture = thumbnail_path(stem);
     t.stem = stem;

@@ -80,8 +80,7 @@ class CatalogueBrowser {
   // The browser on the first brand page, brand names read already
   // (start_brand_browsing). The references must outlive the browser; the
   // call's language is read when a page label is set.
-  CatalogueBrowser(CatalogueState& state, const BrandLimits& brands, const CallState& call,
-                   const ini::File& catalogue);
+  CatalogueBrowser(CatalogueState& state, const BrandLimits& brands, const CallState& call, const ini::File& catalogue);
 
   const BrowserView& view() const { return view_; }
   const CatalogueState& state() const { return state_; }

@@ -14,17 +14,21 @@ inline constexpr char kGlyphBDovodor[] = "..\\IMAGES\\DOVODOR.BMP";
 inline constexpr char kGlyphBTechnique[] = "..\\IMAGES\\ecartodg.bmp";
 inline constexpr char kGlyphBTeinte[] = "..\\IMAGES\\teintver2.bmp";
 inline constexpr char kGlyphBAnnule[] = "..\\IMAGES\\FIN4.BMP";
-inline constexpr char kDecoCaption[] = "D\xe9" "corations";
+inline constexpr char kDecoCaption[] =
+    "D\xe9"
+    "corations";
 
 // The warning's two lines, in French for every language.
-inline constexpr char kWarnLine1[] = "Attention ! Vous allez ex\xe9" "cuter le module TECHNIQUE.";
+inline constexpr char kWarnLine1[] =
+    "Attention ! Vous allez ex\xe9"
+    "cuter le module TECHNIQUE.";
 inline constexpr char kWarnLine2[] = "Si vous continuez vous ne pourrez plus changer de forme !";
 
 struct CompareButtons {
-  bool BDovodor = true;     // always enabled
-  bool BTechnique = false;  // enabled by an image click, disabled by a click on the zoom
-  bool BDeco = false;       // likewise, but only the images of slots 1 to 3 enable it
-  bool BTeinte = false;     // like BTechnique
+  bool BDovodor = true;        // always enabled
+  bool BTechnique = false;     // enabled by an image click, disabled by a click on the zoom
+  bool BDeco = false;          // likewise, but only the images of slots 1 to 3 enable it
+  bool BTeinte = false;        // like BTechnique
   bool BTeinteVisible = true;  // hidden in chain-shop mode: no tint path there
 };
 

@@ -19,9 +19,12 @@ enum class Level { Unknown, DBase3, Level7 };
 
 Level level_of(std::uint8_t version) {
   switch (version & 0x07) {
-    case 3: return Level::DBase3;
-    case 4: return Level::Level7;
-    default: return Level::Unknown;
+    case 3:
+      return Level::DBase3;
+    case 4:
+      return Level::Level7;
+    default:
+      return Level::Unknown;
   }
 }
 

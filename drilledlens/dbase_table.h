@@ -21,12 +21,12 @@ namespace dbase {
 
 enum class Error {
   None,
-  TooShort,          // smaller than a header
-  UnknownVersion,    // neither dBase III/IV nor level 7
-  BadHeaderLength,   // the header length is below the header or beyond the file
-  BadDescriptors,    // no field, a descriptor cut by the header's end, or no end mark
-  BadRecordLength,   // the record length is not the sum of the field lengths
-  Truncated,         // fewer record bytes than the header's record count needs
+  TooShort,         // smaller than a header
+  UnknownVersion,   // neither dBase III/IV nor level 7
+  BadHeaderLength,  // the header length is below the header or beyond the file
+  BadDescriptors,   // no field, a descriptor cut by the header's end, or no end mark
+  BadRecordLength,  // the record length is not the sum of the field lengths
+  Truncated,        // fewer record bytes than the header's record count needs
 };
 
 struct Field {
@@ -65,7 +65,7 @@ class Table {
   std::uint8_t language_driver_ = 0;
   OemCodePage code_page_ = OemCodePage::None;
   std::vector<Field> fields_;
-  std::size_t record_length_ = 0;   // without the deletion flag
+  std::size_t record_length_ = 0;  // without the deletion flag
   std::size_t record_count_ = 0;
   std::vector<std::uint8_t> records_;  // the kept records, flags removed
 };

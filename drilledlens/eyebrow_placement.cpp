@@ -35,7 +35,8 @@ int snap_to_steps(int y, int leftY, int twoMmPx) {
   // A remainder of 0 is on a step already (only a one-pixel step halves to 0).
   if (r > 0 && r >= step / 2) ++q;
   const long long snapped = dy > 0 ? leftY + q * step : leftY - q * step;
-  return static_cast<int>(std::clamp<long long>(snapped, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(snapped, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 EyebrowCodeDigits eyebrow_code(int leftY, int middleY, int rightY, int twoMmPx) {

@@ -29,8 +29,8 @@ struct PlacementState {
   int step = 0;          // 0 guides, 1 left, 2 middle, 3 right mark; 4 finished
   int X0 = 0;            // x of the middle guide
   int leftY = 0;
-  int middleY = 0;       // snapped
-  int rightY = 0;        // snapped
+  int middleY = 0;              // snapped
+  int rightY = 0;               // snapped
   std::array<int, 3> digits{};  // left, middle, right
 };
 
@@ -90,7 +90,7 @@ MoveFeedback placement_move(const PlacementState& p, int x, int y, const Placeme
 // What a release of the button over the photo leaves.
 struct ReleaseEffect {
   std::vector<Segment> linesIntoPhoto;  // drawn with a white pen into the photo
-  bool finished = false;  // the last mark: pointer back, PlacedCode is the new code, shown in Label1
+  bool finished = false;                // the last mark: pointer back, PlacedCode is the new code, shown in Label1
 };
 
 // IPMouseUp at photo point (x, y): advances the placement by one step;

@@ -11,8 +11,8 @@
 namespace rudevi {
 
 struct FittingState {
-  bool firstFitPending = true;       // the next fit sizes the pair from the pupils
-  bool lensShown = false;            // a pair has been fitted: it can be dragged, refitted, memorised
+  bool firstFitPending = true;  // the next fit sizes the pair from the pupils
+  bool lensShown = false;       // a pair has been fitted: it can be dragged, refitted, memorised
   bool dragging = false;
   bool limitsOverlayOn = false;      // the technical limits are drawn over the face
   bool photoButtonsAllowed = false;  // a thumbnail was clicked: the adjustment mode offers the memorisation

@@ -68,10 +68,14 @@ HandoverOutcome copy_slot_pictures(int slot, HandoverPlatform& platform) {
 
 HandoverOutcome write_and_announce(const std::string& file, const std::string& text, HandoverPlatform& platform) {
   if (!platform.replace_file(kParameterFile, file)) {
-    return failure(HandoverResult::ParameterFileFailed, std::string("Impossible d'\xe9" "crire ") + kParameterFile);
+    return failure(HandoverResult::ParameterFileFailed, std::string("Impossible d'\xe9"
+                                                                    "crire ") +
+                                                            kParameterFile);
   }
   if (!platform.put_clipboard(text)) {
-    return failure(HandoverResult::ClipboardFailed, "Impossible d'\xe9" "crire dans le presse-papiers");
+    return failure(HandoverResult::ClipboardFailed,
+                   "Impossible d'\xe9"
+                   "crire dans le presse-papiers");
   }
   return {};
 }
@@ -161,8 +165,8 @@ HandoverOutcome run_technique_handover(const SlotValuesTable& slots, int selecte
   if (!valid_slot(selectedSlot)) return {HandoverResult::NothingSelected, {}};
   HandoverOutcome step = copy_slot_pictures(selectedSlot, platform);
   if (!step.done()) return step;
-  step = write_and_announce(technique_parameter_file(slots, kind, selectedSlot), technique_handover_text(slots),
-                            platform);
+  step =
+      write_and_announce(technique_parameter_file(slots, kind, selectedSlot), technique_handover_text(slots), platform);
   if (!step.done()) return step;
   exit.leaveToHost = 1;
   exit.answerLeft = true;

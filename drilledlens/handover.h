@@ -104,7 +104,7 @@ enum class HandoverResult {
   CopyFailed,           // a picture could not be copied
   ParameterFileFailed,  // rudevi.dat could not be written whole
   ClipboardFailed,
-  ProgramFailed,        // everything in place, but the program did not start
+  ProgramFailed,  // everything in place, but the program did not start
 };
 
 struct HandoverOutcome {

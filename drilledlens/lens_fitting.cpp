@@ -45,9 +45,7 @@ long long pair_right_offset(long long width, long long spacing) { return std::ma
 
 }  // namespace
 
-long long pair_right(const LensBox& box) {
-  return static_cast<long long>(box.x) + 2LL * box.width + box.spacing;
-}
+long long pair_right(const LensBox& box) { return static_cast<long long>(box.x) + 2LL * box.width + box.spacing; }
 
 long long pair_bottom(const LensBox& box) { return static_cast<long long>(box.y) + box.height; }
 
@@ -71,8 +69,7 @@ FitOutcome fit_lens(LensBox& box, FittingState& fitting, const CallState& call, 
     // whatever the fit mode.
     const bool circles = fitting.limitsOverlayOn && limits.markRadius > 0.0f;
     const bool from_first_pupil = !circles && call.fitMode == 1;
-    c.width = from_first_pupil ? static_cast<long long>(std::trunc(static_cast<double>(free_width) * 0.5))
-                               : free_width;
+    c.width = from_first_pupil ? static_cast<long long>(std::trunc(static_cast<double>(free_width) * 0.5)) : free_width;
     if (c.width < 2 || c.width > kPhotoWidth) return FitOutcome::BadSize;
     if (!from_first_pupil) c.x -= c.width / 2;
     c.height = aspect_height(static_cast<int>(c.width), aspect);

@@ -69,16 +69,16 @@ std::string fit_label_caption(std::string_view brandName, std::string_view stem)
 
 // Tags of the pad buttons.
 enum PadTag : int {
-  kMoveUp = 1,        // BDeplaceHaut
-  kMoveLeft = 2,      // BDeplaceGauche
-  kMoveRight = 3,     // BDeplaceDroite
-  kMoveDown = 4,      // BDeplaceBas
-  kSpacingLess = 5,   // BEcartMoins
-  kSpacingMore = 6,   // BEcartPlus
-  kHeightLess = 7,    // BHauteurMoins
-  kHeightMore = 8,    // BHauteurPlus
-  kZoomOut = 9,       // BZoomMoins
-  kZoomIn = 10,       // BZoomPlus
+  kMoveUp = 1,       // BDeplaceHaut
+  kMoveLeft = 2,     // BDeplaceGauche
+  kMoveRight = 3,    // BDeplaceDroite
+  kMoveDown = 4,     // BDeplaceBas
+  kSpacingLess = 5,  // BEcartMoins
+  kSpacingMore = 6,  // BEcartPlus
+  kHeightLess = 7,   // BHauteurMoins
+  kHeightMore = 8,   // BHauteurPlus
+  kZoomOut = 9,      // BZoomMoins
+  kZoomIn = 10,      // BZoomPlus
 };
 
 struct StepResult {
@@ -142,9 +142,9 @@ bool limits_dialog_closed(TechnicalLimits& limits, const FittingState& fitting);
 // shown (CatalogueBrowser::return_to_choice_mode), in the adjustment mode
 // the pad (CatalogueBrowser::enter_adjust_mode).
 struct PadView {
-  bool modif_visible = true;        // BModeModif
-  bool reset_visible = false;       // BReset, BRetourChoix
-  bool pad_visible = false;         // the ten step buttons, ImageEcart, ImageHauteur, ImageZoom, ImageDialogue
+  bool modif_visible = true;   // BModeModif
+  bool reset_visible = false;  // BReset, BRetourChoix
+  bool pad_visible = false;    // the ten step buttons, ImageEcart, ImageHauteur, ImageZoom, ImageDialogue
   std::array<bool, 4> photo_buttons_visible{};  // BPhoto1 to BPhoto4
 };
 // In chain-shop mode only BPhoto1 is offered.

@@ -52,9 +52,13 @@ Digits split(long long c) {
 
 bool sex_matches(std::string_view s, int sexCode, std::string_view t) {
   switch (sexCode) {
-    case 1: case 2: case 3:
+    case 1:
+    case 2:
+    case 3:
       return s == trim(t);
-    case 4: case 5: case 6:
+    case 4:
+    case 5:
+    case 6:
       return s == trim(slice5(t, 1)) || s == trim(slice5(t, 6));
     case 7:
       return s == trim(slice5(t, 1)) || s == trim(slice5(t, 6)) || s == trim(slice5(t, 11));
@@ -94,10 +98,14 @@ int step_precision(int precision, bool leftButton) {
 
 const char* precision_glyph(int precision) {
   switch (precision) {
-    case 1: return "..\\IMAGES\\precision6.bmp";
-    case 2: return "..\\IMAGES\\precision5.bmp";
-    case 3: return "..\\IMAGES\\precision4.bmp";
-    default: return "..\\IMAGES\\precision.bmp";
+    case 1:
+      return "..\\IMAGES\\precision6.bmp";
+    case 2:
+      return "..\\IMAGES\\precision5.bmp";
+    case 3:
+      return "..\\IMAGES\\precision4.bmp";
+    default:
+      return "..\\IMAGES\\precision.bmp";
   }
 }
 
@@ -163,9 +171,12 @@ SelectionTable open_selection_table(const std::string& path) {
 
 std::string table_problem_message(TableStatus status) {
   switch (status) {
-    case TableStatus::Missing: return std::string("Table de s\xe9lection introuvable : ") + kSelectionTablePath;
-    case TableStatus::Unreadable: return std::string("Table de s\xe9lection illisible : ") + kSelectionTablePath;
-    case TableStatus::Open: break;
+    case TableStatus::Missing:
+      return std::string("Table de s\xe9lection introuvable : ") + kSelectionTablePath;
+    case TableStatus::Unreadable:
+      return std::string("Table de s\xe9lection illisible : ") + kSelectionTablePath;
+    case TableStatus::Open:
+      break;
   }
   return {};
 }

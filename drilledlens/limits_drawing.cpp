@@ -6,18 +6,24 @@ namespace rudevi {
 namespace {
 
 auto fields(const DrawOp& o) {
-  return std::tie(o.kind, o.target, o.source, o.x, o.y, o.x2, o.y2, o.width, o.height, o.fromX, o.fromY,
-                  o.fromWidth, o.fromHeight);
+  return std::tie(o.kind, o.target, o.source, o.x, o.y, o.x2, o.y2, o.width, o.height, o.fromX, o.fromY, o.fromWidth,
+                  o.fromHeight);
 }
 
 const char* surface_name(Surface s) {
   switch (s) {
-    case Surface::Photo: return "Photo";
-    case Surface::Work: return "Work";
-    case Surface::CleanFace: return "CleanFace";
-    case Surface::Background: return "Background";
-    case Surface::LensRight: return "LensRight";
-    case Surface::LensLeft: return "LensLeft";
+    case Surface::Photo:
+      return "Photo";
+    case Surface::Work:
+      return "Work";
+    case Surface::CleanFace:
+      return "CleanFace";
+    case Surface::Background:
+      return "Background";
+    case Surface::LensRight:
+      return "LensRight";
+    case Surface::LensLeft:
+      return "LensLeft";
   }
   return "?";
 }
@@ -97,16 +103,20 @@ std::string describe(const DrawOp& op) {
   const std::string target = surface_name(op.target);
   const std::string source = surface_name(op.source);
   switch (op.kind) {
-    case DrawKind::ShowPicture: return "show " + target + " <- " + source;
+    case DrawKind::ShowPicture:
+      return "show " + target + " <- " + source;
     case DrawKind::CopyRect:
       return "copy " + target + " " + point(op.x, op.y) + " <- " + source + " " + point(op.fromX, op.fromY) + " " +
              size(op.width, op.height);
-    case DrawKind::Line: return "line " + target + " " + point(op.x, op.y) + "-" + point(op.x2, op.y2);
-    case DrawKind::Ellipse: return "ellipse " + target + " " + point(op.x, op.y) + "-" + point(op.x2, op.y2);
+    case DrawKind::Line:
+      return "line " + target + " " + point(op.x, op.y) + "-" + point(op.x2, op.y2);
+    case DrawKind::Ellipse:
+      return "ellipse " + target + " " + point(op.x, op.y) + "-" + point(op.x2, op.y2);
     case DrawKind::StretchLens:
-      return "stretch " + target + " " + point(op.x, op.y) + " " + size(op.width, op.height) + " <- " + source +
-             " " + point(op.fromX, op.fromY) + " " + size(op.fromWidth, op.fromHeight);
-    case DrawKind::Refresh: return "refresh " + target;
+      return "stretch " + target + " " + point(op.x, op.y) + " " + size(op.width, op.height) + " <- " + source + " " +
+             point(op.fromX, op.fromY) + " " + size(op.fromWidth, op.fromHeight);
+    case DrawKind::Refresh:
+      return "refresh " + target;
   }
   return "?";
 }

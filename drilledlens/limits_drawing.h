@@ -51,10 +51,10 @@ struct DrawOp {
   DrawKind kind = DrawKind::Refresh;
   Surface target = Surface::Photo;
   Surface source = Surface::Photo;
-  int x = 0, y = 0;                // at
-  int x2 = 0, y2 = 0;              // to (lines, ellipses)
-  int width = 0, height = 0;       // size (copies, stretches)
-  int fromX = 0, fromY = 0;        // source origin (copies, stretches)
+  int x = 0, y = 0;                   // at
+  int x2 = 0, y2 = 0;                 // to (lines, ellipses)
+  int width = 0, height = 0;          // size (copies, stretches)
+  int fromX = 0, fromY = 0;           // source origin (copies, stretches)
   int fromWidth = 0, fromHeight = 0;  // source size (stretches)
 
   bool operator==(const DrawOp& o) const;

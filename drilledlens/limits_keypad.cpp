@@ -14,22 +14,35 @@ std::optional<std::string_view> limits_keypad_title(LimitsKeypad keypad, int lan
   switch (languageIndex) {
     case 0:
     case 1:
-    case 2: column = 0; break;
-    case 3: column = 1; break;
-    case 4: column = 2; break;
-    default: return std::nullopt;
+    case 2:
+      column = 0;
+      break;
+    case 3:
+      column = 1;
+      break;
+    case 4:
+      column = 2;
+      break;
+    default:
+      return std::nullopt;
   }
   return kTitles[static_cast<int>(keypad)][column];
 }
 
-void prepare_limits_keypad(KeypadValues& keypad, LimitsKeypad which, int languageIndex,
-                           const TechnicalLimits& limits) {
+void prepare_limits_keypad(KeypadValues& keypad, LimitsKeypad which, int languageIndex, const TechnicalLimits& limits) {
   if (auto title = limits_keypad_title(which, languageIndex)) keypad.title = std::string(*title);
   switch (which) {
-    case LimitsKeypad::Temporal: keypad.value = static_cast<float>(limits.temporalMm); break;
-    case LimitsKeypad::Nasal: keypad.value = static_cast<float>(limits.nasalMm); break;
-    case LimitsKeypad::Height: keypad.value = static_cast<float>(limits.heightMm); break;
-    case LimitsKeypad::Diameter: break;
+    case LimitsKeypad::Temporal:
+      keypad.value = static_cast<float>(limits.temporalMm);
+      break;
+    case LimitsKeypad::Nasal:
+      keypad.value = static_cast<float>(limits.nasalMm);
+      break;
+    case LimitsKeypad::Height:
+      keypad.value = static_cast<float>(limits.heightMm);
+      break;
+    case LimitsKeypad::Diameter:
+      break;
   }
 }
 

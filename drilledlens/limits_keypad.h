@@ -20,7 +20,6 @@ std::optional<std::string_view> limits_keypad_title(LimitsKeypad keypad, int lan
 // Before the keypad opens: its title by language and the whole millimetres
 // last typed for that width. The diameter has no preset: its keypad shows
 // the value last entered on any keypad.
-void prepare_limits_keypad(KeypadValues& keypad, LimitsKeypad which, int languageIndex,
-                           const TechnicalLimits& limits);
+void prepare_limits_keypad(KeypadValues& keypad, LimitsKeypad which, int languageIndex, const TechnicalLimits& limits);
 
 }  // namespace rudevi

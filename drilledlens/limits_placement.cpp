@@ -31,8 +31,7 @@ void order(int& low, int& high) {
 
 }  // namespace
 
-LimitsMachine::LimitsMachine(TechnicalLimits& limits, LimitsPlacement& placement, CallState& call,
-                             PictureSizes sizes)
+LimitsMachine::LimitsMachine(TechnicalLimits& limits, LimitsPlacement& placement, CallState& call, PictureSizes sizes)
     : limits_(limits), placement_(placement), call_(call), sizes_(sizes) {}
 
 LimitsCreation LimitsMachine::created() const {
@@ -144,7 +143,8 @@ LimitsEffects LimitsMachine::released(Point p) {
       enable_after_lines(fx);
       break;
     case kPlacePictures:
-    case kPlaceCircles: return place_lens_mark(p);
+    case kPlaceCircles:
+      return place_lens_mark(p);
     case kPlaceMadeToMeasure:
       switch (placement_.placementStep) {
         case 1:
@@ -167,10 +167,12 @@ LimitsEffects LimitsMachine::released(Point p) {
           placement_.placementStep = 1;
           if (limits_.markRadius != kNoLensMarks) fx.zones.diam = true;
           break;
-        default: break;
+        default:
+          break;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return fx;
 }

@@ -45,17 +45,16 @@ struct LimitsCreation {
 
 // What showing the dialog does.
 struct LimitsShow {
-  std::vector<DrawOp> drawing;        // the stored lines onto the photo
-  bool hideKeypadButtons = false;     // TempNasal, BHauteur and Panel1
-  bool runMadeToMeasure = false;      // click Btn_Zephalon now
+  std::vector<DrawOp> drawing;     // the stored lines onto the photo
+  bool hideKeypadButtons = false;  // TempNasal, BHauteur and Panel1
+  bool runMadeToMeasure = false;   // click Btn_Zephalon now
 };
 
 class LimitsMachine {
  public:
   // `call` is written only by a made-to-measure answer, which replaces its
   // madeToMeasureValues. `sizes` bounds the raster copies planned here.
-  LimitsMachine(TechnicalLimits& limits, LimitsPlacement& placement, CallState& call,
-                PictureSizes sizes = {});
+  LimitsMachine(TechnicalLimits& limits, LimitsPlacement& placement, CallState& call, PictureSizes sizes = {});
 
   // --- The dialog's life.
   // Creation loads the lens pictures when the marks are pictures; when they

@@ -41,8 +41,8 @@ class Elements {
 
   void circle(int cx, int cy) {
     const double r = l_.markRadius;
-    ops_.push_back(draw::ellipse(target_, saturate_px(cx - r), saturate_px(cy - r), saturate_px(cx + r),
-                                 saturate_px(cy + r)));
+    ops_.push_back(
+        draw::ellipse(target_, saturate_px(cx - r), saturate_px(cy - r), saturate_px(cx + r), saturate_px(cy + r)));
     for (int ring : {10, 5}) {
       ops_.push_back(draw::ellipse(target_, around(cx, -ring), around(cy, -ring), around(cx, ring), around(cy, ring)));
     }
@@ -212,7 +212,8 @@ Ops made_to_measure_preview(const TechnicalLimits& l, int step, Point p) {
       ops.push_back(draw::show_picture(Surface::Photo, Surface::Work));
       return ops;
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -225,8 +226,12 @@ PreviewPlan plan_photo_move(const TechnicalLimits& limits, LimitsPlacement& plac
   plan.disableZoneDiam = true;
   const int step = placement.placementStep;
   switch (placement.placementMode) {
-    case kPlaceTemporalNasal: plan.ops = temporal_nasal_preview(limits, pointer); break;
-    case kPlaceHeight: plan.ops = height_preview(limits, pointer); break;
+    case kPlaceTemporalNasal:
+      plan.ops = temporal_nasal_preview(limits, pointer);
+      break;
+    case kPlaceHeight:
+      plan.ops = height_preview(limits, pointer);
+      break;
     case kPlaceCircles:
       if (inside_photo(pointer) && (step == 1 || step == 2)) plan.ops = circle_preview(limits, placement, pointer);
       break;
@@ -235,8 +240,11 @@ PreviewPlan plan_photo_move(const TechnicalLimits& limits, LimitsPlacement& plac
         plan.ops = moving_picture(limits, placement, pointer, sizes);
       }
       break;
-    case kPlaceMadeToMeasure: plan.ops = made_to_measure_preview(limits, step, pointer); break;
-    default: break;
+    case kPlaceMadeToMeasure:
+      plan.ops = made_to_measure_preview(limits, step, pointer);
+      break;
+    default:
+      break;
   }
   return plan;
 }
@@ -266,8 +274,7 @@ std::vector<DrawOp> plan_stored_lines_on_photo(const TechnicalLimits& l) {
 std::vector<DrawOp> plan_picture_drag_start(const TechnicalLimits& limits, const LimitsPlacement& placement,
                                             const PictureSizes& sizes) {
   Ops ops{draw::show_picture(Surface::Work, Surface::CleanFace), draw::show_picture(Surface::Photo, Surface::Work)};
-  save_square(ops, {placement.backgroundX, placement.backgroundY}, saturate_px(double{limits.lensPictureSide}),
-              sizes);
+  save_square(ops, {placement.backgroundX, placement.backgroundY}, saturate_px(double{limits.lensPictureSide}), sizes);
   return ops;
 }
 

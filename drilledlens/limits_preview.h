@@ -26,8 +26,7 @@ PreviewPlan plan_photo_move(const TechnicalLimits& limits, LimitsPlacement& plac
                             const PictureSizes& sizes = {});
 
 // ZoneTempMouseMove, ZoneHauteurMouseMove, ZoneDiamMouseMove.
-std::vector<DrawOp> plan_zone_temp_move(const TechnicalLimits& limits, const LimitsPlacement& placement,
-                                        Point pointer);
+std::vector<DrawOp> plan_zone_temp_move(const TechnicalLimits& limits, const LimitsPlacement& placement, Point pointer);
 std::vector<DrawOp> plan_zone_height_move(const TechnicalLimits& limits, const LimitsPlacement& placement,
                                           Point pointer);
 std::vector<DrawOp> plan_zone_diam_move(const TechnicalLimits& limits, const LimitsPlacement& placement);

@@ -35,16 +35,16 @@ struct BrandLimits {
 // The lens catalogue browser.
 struct CatalogueState {
   std::array<std::string, kBrandNameCount> brandNames;
-  std::uint16_t browseState = 0;  // 0: brands on the buttons, 1: shapes
-  int brandOffset = 0;            // 8 x (brand page - 1)
+  std::uint16_t browseState = 0;              // 0: brands on the buttons, 1: shapes
+  int brandOffset = 0;                        // 8 x (brand page - 1)
   std::array<std::uint16_t, 9> lensCounts{};  // entries 1 to 8, by shape
   std::uint16_t currentShape = 0;
   std::uint16_t currentPage = 0;
   std::uint16_t pageCount = 0;
   std::uint16_t visibleCount = 0;
-  std::uint16_t currentBrand = 0;  // brand of the last accepted brand click
-  std::string currentSection;      // "ZUVEVA " + currentBrand
-  std::int16_t shapeCount = 0;     // "nombre de formes " of currentSection
+  std::uint16_t currentBrand = 0;         // brand of the last accepted brand click
+  std::string currentSection;             // "ZUVEVA " + currentBrand
+  std::int16_t shapeCount = 0;            // "nombre de formes " of currentSection
   std::array<std::string, 5> thumbStems;  // entries 1 to 4: the stems of Image1 to Image4
   std::string firstThumbStem;             // the stem of Image1 after the last page display
   // Whether BDecalDroite and BDecalGauche were enabled at the last brand click.

@@ -21,9 +21,12 @@ std::optional<EntryCaptions> entry_captions(int languageIndex) {
   const auto language = lang::from_module_index(languageIndex);
   if (!language) return std::nullopt;
   switch (*language) {
-    case lang::Language::Italian: return EntryCaptions{"Selezionare", "Delimitare", "Schermo"};
-    case lang::Language::Dutch: return EntryCaptions{"Keuze", "Limieten", "Afbeelden"};
-    default: return EntryCaptions{"S\xe9lection", "Limites", "Afficher"};
+    case lang::Language::Italian:
+      return EntryCaptions{"Selezionare", "Delimitare", "Schermo"};
+    case lang::Language::Dutch:
+      return EntryCaptions{"Keuze", "Limieten", "Afbeelden"};
+    default:
+      return EntryCaptions{"S\xe9lection", "Limites", "Afficher"};
   }
 }
 

@@ -33,12 +33,29 @@ OemCodePage oem_code_page(std::uint8_t languageDriver) {
   switch (languageDriver) {
     // US, Dutch, Finnish, French, German, Italian, Swedish, Spanish, British
     // and US English drivers of code page 437.
-    case 0x01: case 0x09: case 0x0B: case 0x0D: case 0x0F: case 0x11:
-    case 0x15: case 0x18: case 0x19: case 0x1B:
+    case 0x01:
+    case 0x09:
+    case 0x0B:
+    case 0x0D:
+    case 0x0F:
+    case 0x11:
+    case 0x15:
+    case 0x18:
+    case 0x19:
+    case 0x1B:
       return OemCodePage::Cp437;
     // The international driver and the national drivers of code page 850.
-    case 0x02: case 0x0A: case 0x0E: case 0x10: case 0x12: case 0x14:
-    case 0x16: case 0x1A: case 0x1D: case 0x25: case 0x37:
+    case 0x02:
+    case 0x0A:
+    case 0x0E:
+    case 0x10:
+    case 0x12:
+    case 0x14:
+    case 0x16:
+    case 0x1A:
+    case 0x1D:
+    case 0x25:
+    case 0x37:
       return OemCodePage::Cp850;
     default:
       return OemCodePage::None;
@@ -54,9 +71,12 @@ OemCodePage oem_code_page(std::string_view name) {
 std::uint8_t to_ansi(OemCodePage page, std::uint8_t c) {
   if (c < 0x80) return c;
   switch (page) {
-    case OemCodePage::Cp437: return kCp437[c - 0x80];
-    case OemCodePage::Cp850: return kCp850[c - 0x80];
-    case OemCodePage::None: break;
+    case OemCodePage::Cp437:
+      return kCp437[c - 0x80];
+    case OemCodePage::Cp850:
+      return kCp850[c - 0x80];
+    case OemCodePage::None:
+      break;
   }
   return c;
 }

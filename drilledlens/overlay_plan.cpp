@@ -46,10 +46,10 @@ void add_limits(Plan& out, const TechnicalLimits& limits) {
     const int side = saturating_trunc(limits.lensPictureSide);
     if (side > 0) {
       const Rect from{0, 0, kLimitsPictureSide, kLimitsPictureSide};
-      out.push_back(Stretch{Surface::LimitsLeft, from, Surface::Photo, {limits.lens1X, limits.lens1Y, side, side},
-                            Rop::MergePaint});
-      out.push_back(Stretch{Surface::LimitsRight, from, Surface::Photo, {limits.lens2X, limits.lens2Y, side, side},
-                            Rop::MergePaint});
+      out.push_back(Stretch{
+          Surface::LimitsLeft, from, Surface::Photo, {limits.lens1X, limits.lens1Y, side, side}, Rop::MergePaint});
+      out.push_back(Stretch{
+          Surface::LimitsRight, from, Surface::Photo, {limits.lens2X, limits.lens2Y, side, side}, Rop::MergePaint});
     }
   }
 }
@@ -80,13 +80,12 @@ Plan redraw_photo(const LensBox& box, const FittingState& fitting, const Technic
     }
   } else {
     const long long top = std::max(static_cast<long long>(bandY) - kBandMargin, 0LL);
-    const long long bottom =
-        std::min(static_cast<long long>(bandY) - kBandMargin + box.height + 2 * kBandMargin,
-                 static_cast<long long>(face_height));
+    const long long bottom = std::min(static_cast<long long>(bandY) - kBandMargin + box.height + 2 * kBandMargin,
+                                      static_cast<long long>(face_height));
     if (face_width > 0 && bottom > top) {
       const int y = static_cast<int>(top);
-      out.push_back(Blit{Surface::CleanFace, {0, y, face_width, static_cast<int>(bottom - top)}, Surface::Photo, 0, y,
-                         Rop::SrcCopy});
+      out.push_back(Blit{
+          Surface::CleanFace, {0, y, face_width, static_cast<int>(bottom - top)}, Surface::Photo, 0, y, Rop::SrcCopy});
     }
   }
   if (fitting.lensShown && has_box(box)) {
@@ -111,10 +110,16 @@ Plan build_mask(const LensBox& box, const FittingState& fitting) {
   out.push_back(Resize{Surface::Mask, kPhotoWidth, kPhotoHeight});
   out.push_back(FillWhite{Surface::Mask, whole});
   if (has_box(box)) {
-    out.push_back(Stretch{Surface::MaskLeft, {0, 0, left.width, left.height}, Surface::Mask,
-                          {box.x, box.y, box.width, box.height}, Rop::SrcCopy});
-    out.push_back(Stretch{Surface::MaskRight, {0, 0, right.width, right.height}, Surface::Mask,
-                          {right_box_x(box), box.y, box.width, box.height}, Rop::SrcCopy});
+    out.push_back(Stretch{Surface::MaskLeft,
+                          {0, 0, left.width, left.height},
+                          Surface::Mask,
+                          {box.x, box.y, box.width, box.height},
+                          Rop::SrcCopy});
+    out.push_back(Stretch{Surface::MaskRight,
+                          {0, 0, right.width, right.height},
+                          Surface::Mask,
+                          {right_box_x(box), box.y, box.width, box.height},
+                          Rop::SrcCopy});
   }
   out.push_back(Invert{Surface::Mask, whole});
   return out;

@@ -40,9 +40,7 @@ PhotoSlot make_slot_record(const LensBox& box, const FittingState& fitting) {
   return s;
 }
 
-std::string save_failed_message(std::string_view path) {
-  return "Impossible d'enregistrer " + std::string(path) + ".";
-}
+std::string save_failed_message(std::string_view path) { return "Impossible d'enregistrer " + std::string(path) + "."; }
 
 MemoriseOutcome memorise_slot(PhotoSlots& slots, int n, const PhotoSlot& record, MemoriseFailure failure,
                               bool chainShopMode) {

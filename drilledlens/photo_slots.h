@@ -52,7 +52,9 @@ SlotFiles slot_files(int n);
 
 // The glyph of a memorised slot's button.
 inline constexpr char kMemorisedGlyph[] = "..\\IMAGES\\compara4.BMP";
-inline constexpr char kFillPoly2bMissing[] = "FillPoly2b non charg\xE9" "e";
+inline constexpr char kFillPoly2bMissing[] =
+    "FillPoly2b non charg\xE9"
+    "e";
 inline constexpr char kNothingToMemorise[] = "Aucun verre n'est plac\xE9 sur la photo : rien \xE0 m\xE9moriser.";
 
 // A fitted lens whose two pictures are not empty.
@@ -72,10 +74,10 @@ enum class MemoriseFailure {
 };
 
 struct MemoriseOutcome {
-  bool memorised = false;                // the slot holds both files and is offered
+  bool memorised = false;                   // the slot holds both files and is offered
   std::array<std::string, 2> delete_files;  // the slot's files to delete; empty names: none
-  std::string report;                    // a message to show; empty when none
-  bool visu_enabled = false;             // BVisu: some slot is offered
+  std::string report;                       // a message to show; empty when none
+  bool visu_enabled = false;                // BVisu: some slot is offered
   std::array<bool, kPhotoSlotCount> hide_photo_buttons{};
   bool click_visu = false;  // chain-shop mode: the comparison opens at once
 };

@@ -8,8 +8,8 @@
 
 extern "C" void __stdcall VerresRudevi(int unused1, int chainShopFlag, int pupil1X, int pupil1Y, int pupil2X,
                                        int pupil2Y, int spacing, float mmPerPixel, int madeToMeasure1,
-                                       int madeToMeasure2, int madeToMeasure3, int madeToMeasure4,
-                                       int madeToMeasure5, int languageIndex, int fitMode) {
+                                       int madeToMeasure2, int madeToMeasure3, int madeToMeasure4, int madeToMeasure5,
+                                       int languageIndex, int fitMode) {
   guard::guarded_void([&] {
     rudevi::CallArguments args;
     args.unused1 = unused1;

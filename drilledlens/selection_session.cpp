@@ -53,7 +53,9 @@ std::string code_label(int code) { return numtext::format_int(code); }
 
 SelectionCaptions selection_captions(int languageIndex) {
   switch (languageIndex) {
-    case 0: case 1: case 2:
+    case 0:
+    case 1:
+    case 2:
       return {"Sourcils", "Visage", "Femme", "Homme", "Mixte", "Forme Sourcils", "PLacement du curseur"};
     case 3:
       return {"Sopraciglia", "Visage", "Signora", "Signore", "Mixte", "Forme di sopraciglia", "Plazzare il cursore"};

@@ -74,7 +74,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string root = argv[1];
-  bool ok = bmp_seeds(root + "/bmp_read") && number_seeds(root + "/number_text") &&
-            dbase_seeds(root + "/dbase_table");
+  bool ok = bmp_seeds(root + "/bmp_read") && number_seeds(root + "/number_text") && dbase_seeds(root + "/dbase_table");
   return ok ? 0 : 1;
 }

@@ -46,7 +46,9 @@ bool suit_contour(const PackedDib& img, int x, int y, int* path) {
   static const int kDy[8] = {1, 1, 1, 0, 0, -1, -1, -1};
   const std::uint8_t* const pixels = img.pixels();
   const std::size_t stride = img.stride();
-  const auto blue = [&](int cx, int cy) { return pixels[static_cast<std::size_t>(cy) * stride + 3 * static_cast<std::size_t>(cx)]; };
+  const auto blue = [&](int cx, int cy) {
+    return pixels[static_cast<std::size_t>(cy) * stride + 3 * static_cast<std::size_t>(cx)];
+  };
   int cx = x, cy = static_cast<int>(start_row);
   int current = blue(cx, cy);
   int excluded = -1;

@@ -181,7 +181,8 @@ void grey_bands(PackedDib& img, bool white_edges, std::size_t written, Convolve 
       // Zeros before and after the computed columns, up to end.
       std::uint8_t* out = img.row(y);
       std::memset(out, 0, 3 * static_cast<std::size_t>(xa));
-      if (xa < xb) convolve(rows.row(y) + xa, out + 3 * static_cast<std::size_t>(xa), static_cast<std::size_t>(xb - xa));
+      if (xa < xb)
+        convolve(rows.row(y) + xa, out + 3 * static_cast<std::size_t>(xa), static_cast<std::size_t>(xb - xa));
       const int after = std::max(xa, xb);
       std::memset(out + 3 * static_cast<std::size_t>(after), 0, 3 * static_cast<std::size_t>(end - after));
     }

@@ -114,7 +114,9 @@ void fill_poly(PackedDib& img) {
   for (int y = 0; y < img.height(); ++y) {
     const std::uint8_t* begin = img.row(y);
     const std::uint8_t* end = img.at(w, y);
-    const auto next_black = [&](int x) { return static_cast<int>((scan::find_pixel(img.at(x, y), end, 0) - begin) / 3); };
+    const auto next_black = [&](int x) {
+      return static_cast<int>((scan::find_pixel(img.at(x, y), end, 0) - begin) / 3);
+    };
     const auto black_run_end = [&](int x) {
       while (x < w && (begin[3 * x] | begin[3 * x + 1] | begin[3 * x + 2]) == 0) ++x;
       return x;

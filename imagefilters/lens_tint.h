@@ -33,8 +33,8 @@ void degrade_verre(dib::PackedDib& photo, int row_top, int row_bottom, std::uint
 
 // As above, only where the mask's pixel at the same index has the blue byte
 // 255. False, with the photo unchanged, when the mask has fewer pixels.
-bool teinte_verre2(dib::PackedDib& photo, const dib::PackedDib& mask, int row_top, int row_bottom,
-                   std::uint32_t colour, int density);
+bool teinte_verre2(dib::PackedDib& photo, const dib::PackedDib& mask, int row_top, int row_bottom, std::uint32_t colour,
+                   int density);
 bool degrade_verre2(dib::PackedDib& photo, const dib::PackedDib& mask, int row_top, int row_bottom,
                     std::uint32_t colour, int density);
 

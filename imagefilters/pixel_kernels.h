@@ -16,8 +16,8 @@ namespace filters::kernels {
 // (1 <= d <= 65535) as a multiplication (for every 16-bit a):
 //   t = (a * magic) >> 16,  a div d = (t + ((a - t) >> shift1)) >> shift2.
 struct Taps16 {
-  int count = 0;                  // kernel entries other than 0
-  std::ptrdiff_t offset[9] = {};  // their source offsets from the centre
+  int count = 0;                    // kernel entries other than 0
+  std::ptrdiff_t offset[9] = {};    // their source offsets from the centre
   std::int16_t weight[9][16] = {};  // their weights, 16 copies each
   std::uint16_t magic = 0;
   int shift1 = 0;
@@ -73,11 +73,10 @@ struct Table {
   // every three.
   void (*and_channels)(std::uint8_t* p, std::size_t pixels, const std::uint8_t* mask);
   // Three bytes := 255 where the pixel is exactly (blue, green, red), else 0.
-  void (*select_colour)(std::uint8_t* p, std::size_t pixels, std::uint8_t blue, std::uint8_t green,
-                        std::uint8_t red);
+  void (*select_colour)(std::uint8_t* p, std::size_t pixels, std::uint8_t blue, std::uint8_t green, std::uint8_t red);
   // Pixels exactly (blue, green, red) := to[0..2].
-  void (*replace_colour)(std::uint8_t* p, std::size_t pixels, std::uint8_t blue, std::uint8_t green,
-                         std::uint8_t red, const std::uint8_t* to);
+  void (*replace_colour)(std::uint8_t* p, std::size_t pixels, std::uint8_t blue, std::uint8_t green, std::uint8_t red,
+                         const std::uint8_t* to);
   // p[k] := (p[k] + q[k]) div 2.
   void (*average)(std::uint8_t* p, const std::uint8_t* q, std::size_t bytes);
   // Each byte b -> the low byte of 100 x floor(ln(b + 1)).
@@ -92,8 +91,7 @@ struct Table {
                 std::uint16_t magic, int shift);
   // out[k] := min(255, |sum of weight * src[k + offset]| div d) for
   // k < count; with splat, into the three bytes of pixel k of out.
-  void (*convolve16)(const std::uint8_t* src, std::uint8_t* out, std::size_t count, const Taps16& taps,
-                     bool splat);
+  void (*convolve16)(const std::uint8_t* src, std::uint8_t* out, std::size_t count, const Taps16& taps, bool splat);
   // For a table of 256 x 256 byte counters, counts[256 r + c] counting the
   // pairs (c, r): by_low[c] += the sum of column c, by_high[r] += the sum of
   // row r; the counters are left at 0.

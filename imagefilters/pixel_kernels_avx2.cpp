@@ -1,10 +1,9 @@
 // The AVX2 set of the pixel loops, compiled for AVX2 whatever the build's
 // baseline; kernels::avx2() is only used once simd::best() has found it.
-#include <immintrin.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <immintrin.h>
 
 #include "imagefilters/pixel_kernels.h"
 #include "imagefilters/vec_sse2.h"
@@ -116,9 +115,10 @@ void lookup(std::uint8_t* p, std::size_t n, const ChannelTables& tables) {
 const Table& avx2() {
   using namespace level_avx2;
   // In the order of Table's members.
-  static const Table table = {clean<S>, negate<S>, sum_above<S>, grey_values<S>, grey_in_place<S>, mark_glass<S>,
-                              blue_mask<S>, luminance<S>, and_channels<S>, select_colour<S>, replace_colour<S>,
-                              average<S>, logarithm<S>, lookup, blend<S>, convolve16<S>, pair_sums<S>};
+  static const Table table = {clean<S>,          negate<S>,    sum_above<S>, grey_values<S>,  grey_in_place<S>,
+                              mark_glass<S>,     blue_mask<S>, luminance<S>, and_channels<S>, select_colour<S>,
+                              replace_colour<S>, average<S>,   logarithm<S>, lookup,          blend<S>,
+                              convolve16<S>,     pair_sums<S>};
   return table;
 }
 

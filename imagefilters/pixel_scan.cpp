@@ -20,8 +20,8 @@ const std::uint8_t* find_byte(const std::uint8_t* begin, const std::uint8_t* end
   while (end - p >= 32) {
     const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle);
     const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), needle);
-    const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(a)) |
-                          (static_cast<unsigned>(_mm_movemask_epi8(b)) << 16);
+    const unsigned bits =
+        static_cast<unsigned>(_mm_movemask_epi8(a)) | (static_cast<unsigned>(_mm_movemask_epi8(b)) << 16);
     if (bits) return p + __builtin_ctz(bits);
     p += 32;
   }

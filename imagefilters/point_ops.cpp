@@ -84,7 +84,8 @@ void niveaux_de_gris(PackedDib& img) { for_each_run(img, k().grey_in_place); }
 int traite_verre(PackedDib& img, int* pairs) {
   std::size_t count = 0;
   for (int y = 0; y < img.height(); ++y) {
-    count += k().mark_glass(img.row(y), static_cast<std::size_t>(img.width()), 0, y, pairs ? pairs + 2 * count : nullptr);
+    count +=
+        k().mark_glass(img.row(y), static_cast<std::size_t>(img.width()), 0, y, pairs ? pairs + 2 * count : nullptr);
   }
   return static_cast<int>(count);
 }

@@ -75,11 +75,9 @@ HBITMAP __cdecl TwoColors(HBITMAP bitmap, int red, int green, int blue) {
   return transform(bitmap, [=](PackedDib& img) { filters::two_colors(img, red, green, blue); });
 }
 
-HBITMAP __cdecl ReplaceColor(HBITMAP bitmap, int red, int green, int blue, int new_red, int new_green,
-                             int new_blue) {
-  return transform(bitmap, [=](PackedDib& img) {
-    filters::replace_color(img, red, green, blue, new_red, new_green, new_blue);
-  });
+HBITMAP __cdecl ReplaceColor(HBITMAP bitmap, int red, int green, int blue, int new_red, int new_green, int new_blue) {
+  return transform(
+      bitmap, [=](PackedDib& img) { filters::replace_color(img, red, green, blue, new_red, new_green, new_blue); });
 }
 
 HBITMAP __cdecl Masque(HBITMAP first, HBITMAP second) {

@@ -45,10 +45,10 @@ std::size_t mark_sums_sse2(std::uint8_t* p, std::size_t count, int lo, int hi) {
   __m128i a = load16(p), b = load16(p + 1), c = load16(p + 2);
   for (; done + 6 < count; done += 5) {
     std::uint8_t* at = p + 3 * done;
-    const __m128i s_lo =
-        _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)), _mm_unpacklo_epi8(c, zero));
-    const __m128i s_hi =
-        _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)), _mm_unpackhi_epi8(c, zero));
+    const __m128i s_lo = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
+                                       _mm_unpacklo_epi8(c, zero));
+    const __m128i s_hi = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)),
+                                       _mm_unpackhi_epi8(c, zero));
     const __m128i d = _mm_packs_epi16(_mm_sub_epi16(s_lo, low), _mm_sub_epi16(s_hi, low));
     __m128i in = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi8(d, minus_one), _mm_cmpgt_epi8(width, d)), starts);
     in = _mm_or_si128(in, _mm_or_si128(_mm_slli_si128(in, 1), _mm_slli_si128(in, 2)));
@@ -60,7 +60,8 @@ std::size_t mark_sums_sse2(std::uint8_t* p, std::size_t count, int lo, int hi) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_xor_si128(in, minus_one));
     } else {
       // The slow way reads byte 15 still: it keeps its own value.
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(_mm_andnot_si128(in, ours), _mm_andnot_si128(ours, a)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+                       _mm_or_si128(_mm_andnot_si128(in, ours), _mm_andnot_si128(ours, a)));
     }
   }
   return done;
@@ -92,10 +93,10 @@ __attribute__((target("avx2"))) std::size_t mark_sums_avx2(std::uint8_t* p, std:
   __m256i a = load_halves(p), b = load_halves(p + 1), c = load_halves(p + 2);
   for (; done + 11 <= count; done += 10) {
     std::uint8_t* at = p + 3 * done;
-    const __m256i s_lo = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero)),
-                                          _mm256_unpacklo_epi8(c, zero));
-    const __m256i s_hi = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero)),
-                                          _mm256_unpackhi_epi8(c, zero));
+    const __m256i s_lo = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero)), _mm256_unpacklo_epi8(c, zero));
+    const __m256i s_hi = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero)), _mm256_unpackhi_epi8(c, zero));
     const __m256i d = _mm256_packs_epi16(_mm256_sub_epi16(s_lo, low), _mm256_sub_epi16(s_hi, low));
     __m256i in =
         _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi8(d, minus_one), _mm256_cmpgt_epi8(width, d)), starts);

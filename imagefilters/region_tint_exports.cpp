@@ -41,8 +41,9 @@ void __cdecl analyseImage(HBITMAP bitmap, int* xmin, int* ymin, int* xmax, int* 
 }
 
 void __cdecl analyseImageDroite(HBITMAP bitmap, int* xmin, int* ymin, int* xmax, int* ymax) {
-  report_box(bitmap, xmin, ymin, xmax, ymax,
-             [](const PackedDib& img) { return Columns{img.width() / 2, img.width()}; });
+  report_box(bitmap, xmin, ymin, xmax, ymax, [](const PackedDib& img) {
+    return Columns{img.width() / 2, img.width()};
+  });
 }
 
 void __cdecl analyseImageDroiteX(HBITMAP bitmap, int* xmin, int* ymin, int* xmax, int* ymax, int column) {

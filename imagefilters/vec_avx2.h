@@ -9,9 +9,8 @@
 // the processor has AVX2.
 #pragma once
 
-#include <immintrin.h>
-
 #include <cstdint>
+#include <immintrin.h>
 
 #include "imagefilters/vec_sse2.h"
 
@@ -63,7 +62,9 @@ struct Avx2 {
   static V gt16(V a, V b) { return _mm256_cmpgt_epi16(a, b); }
   static V srl16(V v, int n) { return _mm256_srl_epi16(v, _mm_cvtsi32_si128(n)); }
   template <int N>
-  static V srli16(V v) { return _mm256_srli_epi16(v, N); }
+  static V srli16(V v) {
+    return _mm256_srli_epi16(v, N);
+  }
   static V packus16(V lo, V hi) { return _mm256_packus_epi16(lo, hi); }
   static V packs16(V lo, V hi) { return _mm256_packs_epi16(lo, hi); }
   static V unpacklo16(V a, V b) { return _mm256_unpacklo_epi16(a, b); }
@@ -72,7 +73,9 @@ struct Avx2 {
   static V madd16(V a, V b) { return _mm256_madd_epi16(a, b); }
   static V add32(V a, V b) { return _mm256_add_epi32(a, b); }
   template <int N>
-  static V srli32(V v) { return _mm256_srli_epi32(v, N); }
+  static V srli32(V v) {
+    return _mm256_srli_epi32(v, N);
+  }
   static V packs32(V lo, V hi) { return _mm256_packs_epi32(lo, hi); }
 
   // Byte k of each half of the result is byte index[k] of the same half of

@@ -3,9 +3,8 @@
 // into their blue, green and red bytes and put together again.
 #pragma once
 
-#include <emmintrin.h>
-
 #include <cstdint>
+#include <emmintrin.h>
 
 namespace filters::vec {
 
@@ -55,7 +54,9 @@ struct Sse2 {
   static V gt16(V a, V b) { return _mm_cmpgt_epi16(a, b); }
   static V srl16(V v, int n) { return _mm_srl_epi16(v, _mm_cvtsi32_si128(n)); }
   template <int N>
-  static V srli16(V v) { return _mm_srli_epi16(v, N); }
+  static V srli16(V v) {
+    return _mm_srli_epi16(v, N);
+  }
   static V packus16(V lo, V hi) { return _mm_packus_epi16(lo, hi); }
   static V packs16(V lo, V hi) { return _mm_packs_epi16(lo, hi); }
   static V unpacklo16(V a, V b) { return _mm_unpacklo_epi16(a, b); }
@@ -65,7 +66,9 @@ struct Sse2 {
   static V madd16(V a, V b) { return _mm_madd_epi16(a, b); }
   static V add32(V a, V b) { return _mm_add_epi32(a, b); }
   template <int N>
-  static V srli32(V v) { return _mm_srli_epi32(v, N); }
+  static V srli32(V v) {
+    return _mm_srli_epi32(v, N);
+  }
   static V packs32(V lo, V hi) { return _mm_packs_epi32(lo, hi); }
 
   // The 16 pixels at p as their blue, green and red bytes. Four rounds of

@@ -29,20 +29,20 @@ extern "C" {
 /* Slot table and BMP files */
 unsigned int WINAPI LoadBmp(unsigned int unused, const char* path);
 HBITMAP WINAPI LoadBitmp(unsigned int unused, const char* path);
-int WINAPI SaveBmp(const char* path, unsigned short index);           /* 1 when written */
-int WINAPI SaveBitmp(HBITMAP bitmap, const char* path);               /* 1 when written */
-unsigned int WINAPI HauteurBmp(const char* path);                     /* 0 on failure */
-unsigned int WINAPI LargeurBmp(const char* path);                     /* 0 on failure */
-int WINAPI DeletehBmp(unsigned short index);                          /* 1 when a bitmap was deleted */
+int WINAPI SaveBmp(const char* path, unsigned short index); /* 1 when written */
+int WINAPI SaveBitmp(HBITMAP bitmap, const char* path);     /* 1 when written */
+unsigned int WINAPI HauteurBmp(const char* path);           /* 0 on failure */
+unsigned int WINAPI LargeurBmp(const char* path);           /* 0 on failure */
+int WINAPI DeletehBmp(unsigned short index);                /* 1 when a bitmap was deleted */
 
 /* Display, stretch and capture */
 int WINAPI AfficheBmp(HWND unused, HDC dc, unsigned short index);
 int WINAPI AfficheBitmp(HWND unused, HDC dc, HBITMAP bitmap);
-int WINAPI AfficheXYBmp(HWND window, HDC dc, unsigned short index, int x, int y);          /* releases */
-int WINAPI DisplayXY(HBITMAP bitmap, unsigned short x, unsigned short y);                  /* on the screen */
+int WINAPI AfficheXYBmp(HWND window, HDC dc, unsigned short index, int x, int y);                   /* releases */
+int WINAPI DisplayXY(HBITMAP bitmap, unsigned short x, unsigned short y);                           /* on the screen */
 int WINAPI StretchXYBmp(HWND window, HDC dc, unsigned short index, int x1, int y1, int x2, int y2); /* releases */
-int WINAPI StretchRectBmp(HWND window, HDC dc, unsigned short index, RECT rect);            /* releases */
-int WINAPI StretchBmp(HWND window, HDC dc, unsigned short index);                          /* releases */
+int WINAPI StretchRectBmp(HWND window, HDC dc, unsigned short index, RECT rect);                    /* releases */
+int WINAPI StretchBmp(HWND window, HDC dc, unsigned short index);                                   /* releases */
 int WINAPI PlaceVerreMultifocaux(HWND unused, HDC destination, HDC source, int x, int y, int width, int height);
 int WINAPI EcranBleu(void);
 unsigned int WINAPI CaptureBmp(HWND window);

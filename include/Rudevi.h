@@ -24,10 +24,9 @@
 extern "C" {
 #endif
 
-void __stdcall VerresRudevi(int unused1, int chainShopFlag, int pupil1X, int pupil1Y, int pupil2X,
-                            int pupil2Y, int spacing, float mmPerPixel, int madeToMeasure1, int madeToMeasure2,
-                            int madeToMeasure3, int madeToMeasure4, int madeToMeasure5, int languageIndex,
-                            int fitMode);
+void __stdcall VerresRudevi(int unused1, int chainShopFlag, int pupil1X, int pupil1Y, int pupil2X, int pupil2Y,
+                            int spacing, float mmPerPixel, int madeToMeasure1, int madeToMeasure2, int madeToMeasure3,
+                            int madeToMeasure4, int madeToMeasure5, int languageIndex, int fitMode);
 
 #ifdef __cplusplus
 }

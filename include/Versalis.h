@@ -35,12 +35,12 @@
 extern "C" {
 #endif
 
-int __stdcall Versalis(int unused1, int unused2, int unused3, int unused4, float mmPerPixel,
-                       const char* languageName, int initialVariant, float* a1, float* a2, float* a3, float* a4,
-                       float* x1, float* x2, float* x3, float* x4, float* y1, float* y2, float* y3, float* y4,
-                       float* b1, float* b2, float* b3, float* b4, float* c1, float* c2, float* c3, float* c4,
-                       const char* name1, const char* name2, const char* name3, const char* name4,
-                       const char* label1, const char* label2, const char* label3, const char* label4);
+int __stdcall Versalis(int unused1, int unused2, int unused3, int unused4, float mmPerPixel, const char* languageName,
+                       int initialVariant, float* a1, float* a2, float* a3, float* a4, float* x1, float* x2, float* x3,
+                       float* x4, float* y1, float* y2, float* y3, float* y4, float* b1, float* b2, float* b3,
+                       float* b4, float* c1, float* c2, float* c3, float* c4, const char* name1, const char* name2,
+                       const char* name3, const char* name4, const char* label1, const char* label2, const char* label3,
+                       const char* label4);
 
 #ifdef __cplusplus
 }

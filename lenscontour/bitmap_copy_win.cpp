@@ -76,8 +76,7 @@ bool copy_through_rows(HDC screen, HBITMAP source, const BITMAP& info, HBITMAP r
                   format.info(), DIB_RGB_COLORS) != rows) {
       return false;
     }
-    copy_rectangle({band.data(), info.bmWidth, rows, bits}, left, top - first,
-                   {out.data(), width, height, bits});
+    copy_rectangle({band.data(), info.bmWidth, rows, bits}, left, top - first, {out.data(), width, height, bits});
   }
   format.header.biWidth = width;
   format.header.biHeight = height;

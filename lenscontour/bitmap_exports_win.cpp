@@ -31,8 +31,8 @@ win::Bitmap make_loaded_bitmap(HWND owner, const std::optional<PackedDib>& pictu
   if (picture && dc) {
     const auto* header = reinterpret_cast<const BITMAPINFO*>(picture->header());
     bitmap.reset(CreateDIBitmap(dc.get(), &header->bmiHeader, 0, nullptr, nullptr, 0));
-    if (bitmap && SetDIBits(dc.get(), bitmap.get(), 0, static_cast<UINT>(picture->height()), picture->pixels(),
-                            header, DIB_RGB_COLORS) == 0) {
+    if (bitmap && SetDIBits(dc.get(), bitmap.get(), 0, static_cast<UINT>(picture->height()), picture->pixels(), header,
+                            DIB_RGB_COLORS) == 0) {
       bitmap.reset();
     }
   }
@@ -107,8 +107,7 @@ HBITMAP __cdecl Verification2(HDC dc, HBITMAP bitmap) {
     const unsigned long long stride =
         (static_cast<unsigned long long>(info.header.biWidth) * info.header.biBitCount + 31) / 32 * 4;
     const unsigned long long size = std::max<unsigned long long>(info.header.biSizeImage, stride * rows);
-    win::Global block(size <= SIZE_MAX ? GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, static_cast<SIZE_T>(size))
-                                       : nullptr);
+    win::Global block(size <= SIZE_MAX ? GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, static_cast<SIZE_T>(size)) : nullptr);
     if (!block) {
       win::message_box("Dans le GlobalAlloc");
       return nullptr;

@@ -56,7 +56,8 @@ bool filtre(dib::PackedDib& img, const int* kernel, int divisor) {
                           kernel[8] * grey(k - w + 1);
     out[static_cast<std::size_t>(k)] = sum / divisor;
   }
-  for (long long k = 0; k < m; ++k) fill(img.at_index(static_cast<std::size_t>(k)), static_cast<std::uint8_t>(out[static_cast<std::size_t>(k)] & 0xFF));
+  for (long long k = 0; k < m; ++k)
+    fill(img.at_index(static_cast<std::size_t>(k)), static_cast<std::uint8_t>(out[static_cast<std::size_t>(k)] & 0xFF));
   return true;
 }
 

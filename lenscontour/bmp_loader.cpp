@@ -47,8 +47,7 @@ std::optional<BmpLayout> bmp_layout(const std::uint8_t* file, std::size_t size) 
   layout.stride = dib::row_stride(layout.width);
 
   // The last row may lack its padding.
-  const std::uint64_t needed =
-      static_cast<std::uint64_t>(layout.stride) * (layout.height - 1) + 3ull * layout.width;
+  const std::uint64_t needed = static_cast<std::uint64_t>(layout.stride) * (layout.height - 1) + 3ull * layout.width;
   auto fits = [&](std::uint64_t offset) { return offset <= file_size && needed <= file_size - offset; };
   // Rows follow the header, or start further on where the file says so (past
   // a colour table or a gap).

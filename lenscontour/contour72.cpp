@@ -36,8 +36,7 @@ QuadrantScans detection_scans(Detection kind, int width, int height, int cx, int
 }
 
 std::vector<double> detect(const dib::PackedDib& picture, Detection kind, int cx, int cy) {
-  return measure(picture, cx, cy, detection_scans(kind, picture.width(), picture.height(), cx, cy),
-                 detection_angles());
+  return measure(picture, cx, cy, detection_scans(kind, picture.width(), picture.height(), cx, cy), detection_angles());
 }
 
 double detection_factor(Detection kind) { return kind == Detection::lens ? kLensScale : 1.0; }

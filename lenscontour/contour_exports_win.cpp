@@ -35,9 +35,7 @@ HBITMAP __cdecl DroiteOrrkim(char* jobPath, int cx, int cy, HBITMAP picture, flo
   });
 }
 
-int __cdecl Lissage_Rayon(double* radii) {
-  return radii ? contour::lissage_rayon(radii) : 0;
-}
+int __cdecl Lissage_Rayon(double* radii) { return radii ? contour::lissage_rayon(radii) : 0; }
 
 HBITMAP __cdecl detectionContour(char* path, int cx, int cy, HBITMAP picture) {
   return detection(contour::Detection::lens, path, cx, cy, picture);

@@ -29,19 +29,16 @@ QuadrantAngles traced_angles() {
 
 QuadrantScans lens_scans(Lens lens, int width, int height, int cx, int cy, int x_limit) {
   const long long w = width, h = height, x = cx, y = cy, limit = x_limit;
-  const Span up{y + 1, h - 1, +1};    // above the centre, upward
-  const Span down{y - 1, 1, -1};      // below the centre, downward
-  const Span fourth{y + 1, 1, -1};    // the fourth quadrant starts a row above the centre
+  const Span up{y + 1, h - 1, +1};  // above the centre, upward
+  const Span down{y - 1, 1, -1};    // below the centre, downward
+  const Span fourth{y + 1, 1, -1};  // the fourth quadrant starts a row above the centre
   if (lens == Lens::left) {
     return {{{{w - 1, x + 1, -1}, up},
              {{x - 1, limit + 1, -1}, up},
              {{limit, x - 2, +1}, down},
              {{x + 1, w - 1, +1}, fourth}}};
   }
-  return {{{{limit, x + 1, -1}, up},
-           {{x - 1, 1, -1}, up},
-           {{0, x - 2, +1}, down},
-           {{x + 1, limit - 1, +1}, fourth}}};
+  return {{{{limit, x + 1, -1}, up}, {{x - 1, 1, -1}, up}, {{0, x - 2, +1}, down}, {{x + 1, limit - 1, +1}, fourth}}};
 }
 
 std::vector<double> trace_lens(const dib::PackedDib& picture, Lens lens, int cx, int cy, int x_limit) {

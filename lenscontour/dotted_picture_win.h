@@ -7,8 +7,8 @@
 #include <windows.h>
 
 #include "common/guard.h"
-#include "common/win/message_box.h"
 #include "common/win/bitmap_dib.h"
+#include "common/win/message_box.h"
 
 namespace tracol {
 

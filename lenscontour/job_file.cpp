@@ -6,17 +6,15 @@
 namespace job {
 
 const std::array<std::string_view, kKeyCount> kKeys = {
-    "Date",         "Time",         "Name",         "Surname",      "Vision",       "FrameMaterial",
-    "Oversize",     "LensMaterial", "Bevel",        "RDnear",       "LDnear",       "RDYnear",
-    "LDYnear",      "RDfar",        "LDfar",        "RDYfar",       "LDYfar",       "Bifocal",
-    "Manufacturer", "Lens Type",    "Lens Color",   "Lens Coating", "Comments",     "Demiecart",
-    "DBC_Left",     "DBC_Right",    "SphL",         "CylL",         "PrismL",       "AxisL",
-    "BasePrismL",   "ADD1L",        "FBCL",         "CircL",        "DiamL",        "SphR",
-    "CylR",         "PrismR",       "AxisR",        "BasePrismR",   "ADD1R",        "FBCR",
-    "CircR",        "DiamR",        "DeltaXL",      "DeltaYL",      "DeltaXR",      "DeltaYR",
-    "DeltaXLNear",  "DeltaYLNear",  "DeltaXRNear",  "DeltaYRNear",  "Lab",          "Polish",
-    "NB_Radius",    "BoxL_Height",  "BoxR_Height",  "BoxL_width",   "BoxR_width",   "Safety_Bevel",
-    "RightBaseFrame", "LeftBaseFrame"};
+    "Date",         "Time",        "Name",        "Surname",      "Vision",         "FrameMaterial", "Oversize",
+    "LensMaterial", "Bevel",       "RDnear",      "LDnear",       "RDYnear",        "LDYnear",       "RDfar",
+    "LDfar",        "RDYfar",      "LDYfar",      "Bifocal",      "Manufacturer",   "Lens Type",     "Lens Color",
+    "Lens Coating", "Comments",    "Demiecart",   "DBC_Left",     "DBC_Right",      "SphL",          "CylL",
+    "PrismL",       "AxisL",       "BasePrismL",  "ADD1L",        "FBCL",           "CircL",         "DiamL",
+    "SphR",         "CylR",        "PrismR",      "AxisR",        "BasePrismR",     "ADD1R",         "FBCR",
+    "CircR",        "DiamR",       "DeltaXL",     "DeltaYL",      "DeltaXR",        "DeltaYR",       "DeltaXLNear",
+    "DeltaYLNear",  "DeltaXRNear", "DeltaYRNear", "Lab",          "Polish",         "NB_Radius",     "BoxL_Height",
+    "BoxR_Height",  "BoxL_width",  "BoxR_width",  "Safety_Bevel", "RightBaseFrame", "LeftBaseFrame"};
 
 namespace {
 

@@ -54,9 +54,9 @@ SlopeTable::SlopeTable(const dib::PackedDib& picture, long long cx, long long cy
   std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     return a.slope < b.slope || (a.slope == b.slope && a.order < b.order);
   });
-  entries_.erase(std::unique(entries_.begin(), entries_.end(),
-                             [](const Entry& a, const Entry& b) { return a.slope == b.slope; }),
-                 entries_.end());
+  entries_.erase(
+      std::unique(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.slope == b.slope; }),
+      entries_.end());
 }
 
 std::optional<double> SlopeTable::nearest(double tangent) const {
@@ -64,10 +64,10 @@ std::optional<double> SlopeTable::nearest(double tangent) const {
   auto gap = [&](std::size_t i) { return std::fabs(entries_[i].slope - tangent); };
   // The gap grows (never shrinks, even rounded) away from the tangent on
   // either side, so the smallest lies next to it and its ties beside it.
-  const std::size_t above = static_cast<std::size_t>(
-      std::lower_bound(entries_.begin(), entries_.end(), tangent,
-                       [](const Entry& e, double t) { return e.slope < t; }) -
-      entries_.begin());
+  const std::size_t above =
+      static_cast<std::size_t>(std::lower_bound(entries_.begin(), entries_.end(), tangent,
+                                                [](const Entry& e, double t) { return e.slope < t; }) -
+                               entries_.begin());
   double least = std::numeric_limits<double>::infinity();
   if (above < n) least = gap(above);
   if (above > 0) least = std::min(least, gap(above - 1));

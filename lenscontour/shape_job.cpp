@@ -7,8 +7,8 @@
 
 namespace orkim {
 
-bool create_from_shapes(float scale, int* radii, const std::string& prefix, const std::string& job_path,
-                        float target_x, float target_y) {
+bool create_from_shapes(float scale, int* radii, const std::string& prefix, const std::string& job_path, float target_x,
+                        float target_y) {
   const auto input = textfiles::read_stored(job::kInputFile);
   if (!input) return false;
   std::string texts[2];
@@ -19,8 +19,8 @@ bool create_from_shapes(float scale, int* radii, const std::string& prefix, cons
     if (!stored || !shape::job_text(*stored, scale, target_x, target_y, decoded, texts[side])) return false;
     if (radii) std::copy(decoded.begin(), decoded.end(), radii);
   }
-  return textfiles::write_text(job_path, job::header(job_path, *input) + texts[0] + std::string(job::kRightKey) +
-                                             texts[1]);
+  return textfiles::write_text(job_path,
+                               job::header(job_path, *input) + texts[0] + std::string(job::kRightKey) + texts[1]);
 }
 
 bool decode_shape_file(const std::string& path, float scale, shape::Record* points, int* radii, float& max_x,

@@ -14,8 +14,8 @@ namespace orkim {
 // receives the decoded radii of each shape in turn, the right one last.
 // False, with the job file untouched, when an input is missing or unusable
 // (short text, zero scale or size) or the job file cannot be written.
-bool create_from_shapes(float scale, int* radii, const std::string& prefix, const std::string& job_path,
-                        float target_x, float target_y);
+bool create_from_shapes(float scale, int* radii, const std::string& prefix, const std::string& job_path, float target_x,
+                        float target_y);
 
 // Reads one shape file into radii and points, and their extent. False, with
 // nothing written, when the file cannot be read or decoded.

@@ -21,8 +21,7 @@ std::string traced_text(dib::PackedDib& picture, contour::Lens lens, const Trace
 bool trace_left(dib::PackedDib& picture, const TraceRequest& request) {
   const auto input = textfiles::read_stored(job::kInputFile);
   if (!input) return false;
-  const std::string text =
-      job::header(request.job_path, *input) + traced_text(picture, contour::Lens::left, request);
+  const std::string text = job::header(request.job_path, *input) + traced_text(picture, contour::Lens::left, request);
   return textfiles::write_text(request.job_path, text);
 }
 

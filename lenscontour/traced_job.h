@@ -10,10 +10,10 @@ namespace orkim {
 
 struct TraceRequest {
   std::string job_path;
-  int cx;               // the lens centre, row counted from the bottom
+  int cx;  // the lens centre, row counted from the bottom
   int cy;
   float mm_per_pixel;
-  int x_limit;          // the column between the two lenses
+  int x_limit;  // the column between the two lenses
 };
 
 // Reads orkim.dat, traces the left lens, dots the picture in red and

@@ -69,7 +69,8 @@ Status ParseCoefficientFile(const std::uint8_t* data, std::size_t size, Coeffici
 
   int dim_pos = 0, dim_mid = 0, dim_neg = 0;
   double reference = 0.0;
-  if (!past_header || !read_int16(in, dim_pos)) return Status::failure(kReadFailed, "Lecture fichier impossible - DimPos");
+  if (!past_header || !read_int16(in, dim_pos))
+    return Status::failure(kReadFailed, "Lecture fichier impossible - DimPos");
   if (!read_int16(in, dim_mid)) return Status::failure(kReadFailed, "Lecture fichier impossible - DimMid");
   if (!read_int16(in, dim_neg)) return Status::failure(kReadFailed, "Lecture fichier impossible - DimNeg");
   if (!read_double(in, reference)) return Status::failure(kReadFailed, "Lecture fichier impossible - Diametre");

@@ -22,9 +22,7 @@ std::optional<std::uint16_t> field16(const std::uint8_t* block, std::size_t size
   return read_u16(block + offset);
 }
 
-std::uint64_t full_table_entries(std::uint32_t bits) {
-  return bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0;
-}
+std::uint64_t full_table_entries(std::uint32_t bits) { return bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0; }
 
 }  // namespace
 

@@ -14,8 +14,8 @@ inline constexpr std::size_t kFileHeaderSize = 14;
 
 enum class SaveError {
   none,
-  bad_format,  // not a 40-byte header, or sizes no file can hold
-  short_block, // the block lacks some of the bytes its header describes
+  bad_format,   // not a 40-byte header, or sizes no file can hold
+  short_block,  // the block lacks some of the bytes its header describes
   no_memory,
 };
 

@@ -29,8 +29,7 @@ void blit_bitmap_at(HWND window, HDC target, HBITMAP bitmap, int x, int y, Relea
 // the message "Impossible d'allouer l'espace nécessaire pour l'affichage"
 // is shown, nothing is drawn, the target stays the caller's and the result
 // is false.
-bool stretch_to(HWND window, HDC target, HBITMAP bitmap, const stretch::Destination& to, DWORD rop,
-                Release release);
+bool stretch_to(HWND window, HDC target, HBITMAP bitmap, const stretch::Destination& to, DWORD rop, Release release);
 
 // Stretched to (0, 0) at the size of the window's outer rectangle.
 bool stretch_to_window(HWND window, HDC target, HBITMAP bitmap, Release release);

@@ -20,8 +20,8 @@ TwoPointPicker::Outcome TwoPointPicker::click(Point p) {
 }
 
 std::string TwoPointPicker::answer_text() const {
-  return numtext::format_int(first_.x) + "," + numtext::format_int(first_.y) + "," +
-         numtext::format_int(second_.x) + "," + numtext::format_int(second_.y);
+  return numtext::format_int(first_.x) + "," + numtext::format_int(first_.y) + "," + numtext::format_int(second_.x) +
+         "," + numtext::format_int(second_.y);
 }
 
 std::vector<Segment> crosshair_arms(Point p) {

@@ -10,8 +10,8 @@ namespace {
 // A hidden message-only window to own the clipboard when the caller has no
 // window: OpenClipboard(NULL) followed by SetClipboardData fails.
 win::Window make_owner_window() {
-  return win::Window(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                     GetModuleHandleA(nullptr), nullptr));
+  return win::Window(
+      CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr), nullptr));
 }
 
 // Another process may hold the clipboard for a moment.

@@ -14,8 +14,7 @@ bool replace_file(const std::string& path, const void* data, std::size_t size) {
   const std::string temp = path + ".~" + std::to_string(GetCurrentProcessId()) + "-" +
                            std::to_string(InterlockedIncrement(&counter)) + ".tmp";
   {
-    win::File f(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    win::File f(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!f) return false;
     const char* p = static_cast<const char*>(data);
     std::size_t left = size;

@@ -10,10 +10,14 @@ std::optional<std::string_view> prompt_for(std::string_view language_name) {
   switch (*language) {
     case lang::Language::French:
       return "Mise \xe0 l'echelle de la photo...\nCliquez sur les extr\xe9mit\xe9s de la monture";
-    case lang::Language::English: return "Adjusting the scale...\n";
-    case lang::Language::German: return "Beiden Fassungenden anlicken";
-    case lang::Language::Dutch: return "Klik op de twee uiterste binnenkanten van het montuur";
-    case lang::Language::Italian: return "Cliccare sulle due estremita' della montatura";
+    case lang::Language::English:
+      return "Adjusting the scale...\n";
+    case lang::Language::German:
+      return "Beiden Fassungenden anlicken";
+    case lang::Language::Dutch:
+      return "Klik op de twee uiterste binnenkanten van het montuur";
+    case lang::Language::Italian:
+      return "Cliccare sulle due estremita' della montatura";
   }
   return std::nullopt;
 }

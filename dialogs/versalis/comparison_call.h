@@ -21,11 +21,11 @@ struct CallArguments {
   float mm_per_pixel = 0.0f;
   const char* language_name = nullptr;
   std::int32_t initial_variant = 0;  // 1 to 4; another value selects nothing
-  FloatArgs a;  // bridge gap
-  FloatArgs x;  // left edge
-  FloatArgs y;  // top edge
-  FloatArgs b;  // lens zone width
-  FloatArgs c;  // lens zone height
+  FloatArgs a;                       // bridge gap
+  FloatArgs x;                       // left edge
+  FloatArgs y;                       // top edge
+  FloatArgs b;                       // lens zone width
+  FloatArgs c;                       // lens zone height
   std::array<const char*, kVariantCount> names{};
   std::array<const char*, kVariantCount> labels{};
 };

@@ -4,7 +4,8 @@ namespace versalis {
 
 ComparisonSession::ComparisonSession(const CallArguments& args)
     : labels_(panel_labels(args.language_name ? args.language_name : "")),
-      mm_per_pixel_(scale_from(args.mm_per_pixel)), current_(std::int64_t{args.initial_variant} - 1) {
+      mm_per_pixel_(scale_from(args.mm_per_pixel)),
+      current_(std::int64_t{args.initial_variant} - 1) {
   for (int i = 0; i < kVariantCount; ++i) {
     ComparisonVariant& v = variants_[static_cast<std::size_t>(i)];
     const char* name = args.names[static_cast<std::size_t>(i)];

@@ -33,9 +33,9 @@ struct ComparisonVariant {
   std::string name;  // empty: the variant does not exist
   std::string label;
   FrameGeometry geometry;
-  double r = 0.0;              // c / b when last shown
-  PictureSize right_picture;   // name + "g.bmp" as last loaded, 0 x 0 when missing
-  PictureSize left_picture;    // name + "d.bmp"
+  double r = 0.0;             // c / b when last shown
+  PictureSize right_picture;  // name + "g.bmp" as last loaded, 0 x 0 when missing
+  PictureSize left_picture;   // name + "d.bmp"
   bool exists() const { return !name.empty(); }
 };
 

@@ -31,8 +31,6 @@ std::uint64_t pixelsDib(const std::uint8_t* block, std::size_t size) {
   return offset;
 }
 
-std::uint64_t debutPixels(const std::uint8_t* block, std::size_t size) {
-  return tailleEntete(block, size);
-}
+std::uint64_t debutPixels(const std::uint8_t* block, std::size_t size) { return tailleEntete(block, size); }
 
 }  // namespace dibcore

@@ -12,9 +12,7 @@ constexpr int kReleaseShift = -2;
 
 Rect disc_box(Point centre, int size) { return {centre.x - size, centre.y - size, 2 * size, 2 * size}; }
 
-Rect release_disc_box(Point release, int size) {
-  return disc_box(release, size).offset(kReleaseShift, kReleaseShift);
-}
+Rect release_disc_box(Point release, int size) { return disc_box(release, size).offset(kReleaseShift, kReleaseShift); }
 
 std::string BrushSize::text() const { return numtext::format_int(value_); }
 

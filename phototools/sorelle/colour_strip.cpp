@@ -27,12 +27,30 @@ Colour strip_colour(int x, int y) {
   const int fall = kSextant - rise;
   int r = 0, g = 0, b = 0;
   switch (hue / kSextant) {
-    case 0: r = kSextant; g = rise; break;  // red to yellow
-    case 1: r = fall; g = kSextant; break;  // yellow to green
-    case 2: g = kSextant; b = rise; break;  // green to cyan
-    case 3: g = fall; b = kSextant; break;  // cyan to blue
-    case 4: r = rise; b = kSextant; break;  // blue to magenta
-    default: r = kSextant; b = fall; break; // magenta to red
+    case 0:
+      r = kSextant;
+      g = rise;
+      break;  // red to yellow
+    case 1:
+      r = fall;
+      g = kSextant;
+      break;  // yellow to green
+    case 2:
+      g = kSextant;
+      b = rise;
+      break;  // green to cyan
+    case 3:
+      g = fall;
+      b = kSextant;
+      break;  // cyan to blue
+    case 4:
+      r = rise;
+      b = kSextant;
+      break;  // blue to magenta
+    default:
+      r = kSextant;
+      b = fall;
+      break;  // magenta to red
   }
   return static_cast<Colour>(channel(r, y)) | static_cast<Colour>(channel(g, y)) << 8 |
          static_cast<Colour>(channel(b, y)) << 16;

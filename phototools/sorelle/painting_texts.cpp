@@ -10,8 +10,10 @@ PaintingTexts painting_texts(char language_letter) {
   if (!language) return {kCreationStatus, "", ""};
   switch (*language) {
     case lang::Language::French:
-      return {" -> Remplissez l'espace d\xe9" "fini par la lentille \xe0 l'aide des pinceaux",
-              "Epaisseur du pinceau.", "Zoom sur l'oeil droit."};
+      return {
+          " -> Remplissez l'espace d\xe9"
+          "fini par la lentille \xe0 l'aide des pinceaux",
+          "Epaisseur du pinceau.", "Zoom sur l'oeil droit."};
     case lang::Language::English:
       return {" -> Fill the space inside the frame by painting", "Brush thickness.", "Zoom on the right eye."};
     case lang::Language::German:
@@ -19,8 +21,8 @@ PaintingTexts painting_texts(char language_letter) {
     case lang::Language::Dutch:
       return {" -> Met penseel de pupil inkleuren", "Penseeldikte.", "Zoom op rechteroog."};
     case lang::Language::Italian:
-      return {" -> Riempire lo paziocontenuto dentro la lunetta con l'aiuto dei penneli",
-              "Spessore del pennello.", "Zoom su occhio destro."};
+      return {" -> Riempire lo paziocontenuto dentro la lunetta con l'aiuto dei penneli", "Spessore del pennello.",
+              "Zoom su occhio destro."};
   }
   return {kCreationStatus, "", ""};
 }

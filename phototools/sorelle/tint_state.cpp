@@ -15,8 +15,7 @@ constexpr const char* kThumbnailNames[kPresetCount] = {"Image12", "Image13", "Im
 }  // namespace
 
 Colour colour_of(const ColourRow& row) {
-  return static_cast<Colour>(row.red) + 256u * static_cast<Colour>(row.green) +
-         65536u * static_cast<Colour>(row.blue);
+  return static_cast<Colour>(row.red) + 256u * static_cast<Colour>(row.green) + 65536u * static_cast<Colour>(row.blue);
 }
 
 std::optional<ThumbnailPlace> thumbnail_place(int slot) {

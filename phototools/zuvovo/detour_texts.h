@@ -12,7 +12,11 @@ inline constexpr char kAnswerCancel[] = "annule";
 // without an answer.
 inline constexpr char kNoPhoto[] = "Impossible de charger la photo...";
 // points.dat could not be written: no "ok" is left for it.
-inline constexpr char kPointsNotWritten[] = "Impossible d'\xe9" "crire points.dat";
-inline constexpr char kClipboardFailed[] = "Impossible d'\xe9" "crire dans le presse-papiers";
+inline constexpr char kPointsNotWritten[] =
+    "Impossible d'\xe9"
+    "crire points.dat";
+inline constexpr char kClipboardFailed[] =
+    "Impossible d'\xe9"
+    "crire dans le presse-papiers";
 
 }  // namespace detour

@@ -2,6 +2,7 @@
 // camera, a capture window that logs what it is asked and answers from the
 // test's configuration.
 #include <windows.h>
+
 #include <vfw.h>
 
 #include <algorithm>
@@ -45,9 +46,7 @@ void copy_text(FakeCapCall& call, const char* text) {
   call.text[n] = '\0';
 }
 
-WindowState* state_of(HWND window) {
-  return reinterpret_cast<WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
+WindowState* state_of(HWND window) { return reinterpret_cast<WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA)); }
 
 const FakeCapDriver* connected_driver(const WindowState& state) {
   return state.driver >= 0 ? &g_config.drivers[state.driver] : nullptr;

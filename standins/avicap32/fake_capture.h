@@ -65,7 +65,7 @@ typedef struct FakeCapCall {
 } FakeCapCall;
 
 typedef struct FakeCapWindowState {
-  int driver;  /* connected driver index, -1 when none */
+  int driver; /* connected driver index, -1 when none */
   BOOL overlay;
   int frames_grabbed;
   int frames_saved;

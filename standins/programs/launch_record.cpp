@@ -9,10 +9,14 @@ namespace {
 std::string escape(std::string_view s) {
   std::string out;
   for (char c : s) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
+    else
+      out += c;
   }
   return out;
 }
@@ -40,8 +44,10 @@ std::string format_record(const LaunchRecord& r) {
   if (r.clipboard) w.text("clipboard=").line(escape(*r.clipboard));
   for (const FileSeen& f : r.files) {
     w.text("file=").text(escape(f.path)).text("|");
-    if (f.exists) w.integer(static_cast<long long>(f.size)).line();
-    else w.line("missing");
+    if (f.exists)
+      w.integer(static_cast<long long>(f.size)).line();
+    else
+      w.line("missing");
   }
   return w.str();
 }
@@ -54,10 +60,14 @@ std::optional<LaunchRecord> parse_record(std::string_view text) {
     if (eq == std::string_view::npos) return std::nullopt;
     const std::string_view key = line.substr(0, eq);
     const std::string_view value = line.substr(eq + 1);
-    if (key == "program") r.program = unescape(value);
-    else if (key == "command_line") r.commandLine = unescape(value);
-    else if (key == "working_folder") r.workingFolder = unescape(value);
-    else if (key == "clipboard") r.clipboard = unescape(value);
+    if (key == "program")
+      r.program = unescape(value);
+    else if (key == "command_line")
+      r.commandLine = unescape(value);
+    else if (key == "working_folder")
+      r.workingFolder = unescape(value);
+    else if (key == "clipboard")
+      r.clipboard = unescape(value);
     else if (key == "file") {
       const std::size_t bar = value.rfind('|');
       if (bar == std::string_view::npos) return std::nullopt;

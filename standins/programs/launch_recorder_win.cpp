@@ -49,8 +49,7 @@ int record_launch(const std::string& program, const std::vector<std::string>& fi
   record.workingFolder = current_folder();
   record.clipboard = clip::read_text(nullptr, 1 << 16);
   for (const std::string& path : scenario.filesGiven ? scenario.files : files) record.files.push_back(look_for(path));
-  const std::string target =
-      scenario.recordPath.empty() ? folder + "\\" + program + ".record" : scenario.recordPath;
+  const std::string target = scenario.recordPath.empty() ? folder + "\\" + program + ".record" : scenario.recordPath;
   return fileio::replace_file(target, format_record(record)) ? 0 : 1;
 }
 

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "tests/bitmapslots/bimara_fixture.h"
-#include "tests/winharness/box_details.h"
 #include "tests/bitmapslots/test_window.h"
 #include "tests/winharness/bitmaps.h"
+#include "tests/winharness/box_details.h"
 
 namespace bimaratest {
 namespace {
@@ -19,10 +19,14 @@ using harness::BoxIcon;
 
 const char* name_of(BoxIcon icon) {
   switch (icon) {
-    case BoxIcon::none: return "none";
-    case BoxIcon::error: return "error";
-    case BoxIcon::exclamation: return "exclamation";
-    case BoxIcon::other: return "other";
+    case BoxIcon::none:
+      return "none";
+    case BoxIcon::error:
+      return "error";
+    case BoxIcon::exclamation:
+      return "exclamation";
+    case BoxIcon::other:
+      return "other";
   }
   return "?";
 }
@@ -79,7 +83,9 @@ TEST_F(BimaraBoxes, StretchWithoutPictureShowsAPlainBoxThenAnErrorBox) {
   HDC dc = GetDC(focused.get());
   EXPECT_EQ(BIMARA_ENTRY(StretchBmp)(focused.get(), dc, 0), 0);
   ReleaseDC(focused.get(), dc);
-  expect_boxes({{"Impossible d'allouer l'espace n\xe9" "cessaire pour l'affichage", BoxIcon::none, true},
+  expect_boxes({{"Impossible d'allouer l'espace n\xe9"
+                 "cessaire pour l'affichage",
+                 BoxIcon::none, true},
                 {"Impossible d'afficher le Bitmap", BoxIcon::error, true}});
 }
 

@@ -123,8 +123,14 @@ TEST_F(BimaraDisplay, StretchXYBmpStretchesBetweenTheCornersAndMirrorsWhenRevers
   HDC target = dc();
   EXPECT_EQ(stretch(window.get(), target, index, 10, 20, 110, 70), 1);
   EXPECT_FALSE(still_held(window.get(), target));
-  expect_samples(window, {{12, 22, kRed}, {55, 45, kRed}, {65, 45, kBlue}, {108, 68, kBlue}, {8, 45, kGrey},
-                          {112, 45, kGrey}, {55, 18, kGrey}, {55, 72, kGrey}});
+  expect_samples(window, {{12, 22, kRed},
+                          {55, 45, kRed},
+                          {65, 45, kBlue},
+                          {108, 68, kBlue},
+                          {8, 45, kGrey},
+                          {112, 45, kGrey},
+                          {55, 18, kGrey},
+                          {55, 72, kGrey}});
 
   window.fill(kGrey);
   EXPECT_EQ(stretch(window.get(), dc(), index, 110, 20, 10, 70), 1);
@@ -167,8 +173,14 @@ TEST_F(BimaraDisplay, MultifoStretchXYBmpMergesOneRowLower) {
   HDC target = dc();
   EXPECT_EQ(multifo(window.get(), target, index, 10, 20, 110, 70), 1);
   EXPECT_FALSE(still_held(window.get(), target));
-  expect_samples(window, {{50, 20, 0x000000}, {50, 21, 0xFFFF00}, {50, 70, 0xFFFF00}, {50, 71, 0x000000},
-                          {10, 40, 0xFFFF00}, {109, 40, 0xFFFF00}, {9, 40, 0x000000}, {110, 40, 0x000000}});
+  expect_samples(window, {{50, 20, 0x000000},
+                          {50, 21, 0xFFFF00},
+                          {50, 70, 0xFFFF00},
+                          {50, 71, 0x000000},
+                          {10, 40, 0xFFFF00},
+                          {109, 40, 0xFFFF00},
+                          {9, 40, 0x000000},
+                          {110, 40, 0x000000}});
 
   // On white it changes nothing; StretchXYBmp with the same corners covers
   // rows 20 to 69.
@@ -210,8 +222,12 @@ TEST_F(BimaraDisplay, PlaceVerreMultifocauxMergesTheSourcesHundredPixelSquare) {
   EXPECT_EQ(BIMARA_ENTRY(PlaceVerreMultifocaux)(nullptr, target, source.get(), 10, 10, 50, 50), 1);
   EXPECT_TRUE(still_held(window.get(), target));
   // Black turns the destination white; white leaves it unchanged.
-  expect_samples(window, {{12, 12, 0xFFFFFF}, {33, 58, 0xFFFFFF}, {37, 12, 0x336699}, {58, 58, 0x336699},
-                          {8, 8, 0x336699}, {61, 30, 0x336699}});
+  expect_samples(window, {{12, 12, 0xFFFFFF},
+                          {33, 58, 0xFFFFFF},
+                          {37, 12, 0x336699},
+                          {58, 58, 0x336699},
+                          {8, 8, 0x336699},
+                          {61, 30, 0x336699}});
 }
 
 TEST_F(BimaraDisplay, EcranBleuPaintsTheWholeScreenInTheBackgroundColour) {
@@ -278,8 +294,8 @@ TEST_F(BimaraDisplay, CaptureBitmapClipsToTheScreenAndRefusesEmptyRectangles) {
   EXPECT_EQ(capture(900, 700, 1000, 800), nullptr) << "nothing of it is on the screen";
 
   using Capture32 = HBITMAP(WINAPI*)(unsigned int, unsigned int, unsigned int, unsigned int);
-  win::Bitmap low(dll.entry<Capture32>("CaptureBitmap")(0x10000u + 700, 0x20000u + 500, 0x30000u + 720,
-                                                        0x40000u + 530));
+  win::Bitmap low(
+      dll.entry<Capture32>("CaptureBitmap")(0x10000u + 700, 0x20000u + 500, 0x30000u + 720, 0x40000u + 530));
   EXPECT_EQ(harness::bitmap_size(low.get()).cx, 20);
   EXPECT_EQ(harness::bitmap_size(low.get()).cy, 30);
 }

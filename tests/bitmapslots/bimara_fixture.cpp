@@ -37,7 +37,8 @@ testimg::Rgb top_down(const dib::PackedDib& picture, int x, int y) {
 dib::PackedDib crop(const dib::PackedDib& picture, int left, int top, int right, int bottom) {
   auto out = testimg::filled(right - left, bottom - top, 0);
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) out.set(x - left, out.height() - 1 - (y - top), picture.get(x, picture.height() - 1 - y));
+    for (int x = left; x < right; ++x)
+      out.set(x - left, out.height() - 1 - (y - top), picture.get(x, picture.height() - 1 - y));
   }
   return out;
 }

@@ -32,7 +32,9 @@ inline const harness::RecordedBox kNoFreeSlot{"Trop de Handle existant ! Impossi
 inline const harness::RecordedBox kLoadFailed{"Echec LoadImage", "Class Bitmap"};
 inline const harness::RecordedBox kCouldNotSave{"Could not save bitmap", "SaveDIB error"};
 inline const harness::RecordedBox kNoMemoryToDisplay{
-    "Impossible d'allouer l'espace n\xe9" "cessaire pour l'affichage", "Erreur DLL Pelorin"};
+    "Impossible d'allouer l'espace n\xe9"
+    "cessaire pour l'affichage",
+    "Erreur DLL Pelorin"};
 inline const harness::RecordedBox kCannotDisplay{"Impossible d'afficher le Bitmap", "Error"};
 
 inline constexpr testimg::Rgb kBackground = 0x8080C0;  // red 128, green 128, blue 192

@@ -11,12 +11,12 @@ namespace bimaratest {
 namespace {
 
 TEST_F(BimaraTest, ExportsEveryEntryAndShowsNothingAtLoad) {
-  for (const char* name :
-       {"LoadBmp", "LoadBitmp", "SaveBmp", "SaveBitmp", "HauteurBmp", "LargeurBmp", "DeletehBmp", "AfficheBmp",
-        "AfficheBitmp", "AfficheXYBmp", "DisplayXY", "StretchXYBmp", "StretchRectBmp", "StretchBmp",
-        "PlaceVerreMultifocaux", "EcranBleu", "CaptureBmp", "CaptureBitmap", "SaveEcranBmp", "CropBmp", "NiveauGris",
-        "RotationBmp", "RotationBitmp", "ZoomBmp", "ZoomBitmp", "EcartPupilleBmp", "AjustBmp", "AjustBitmp",
-        kMultifoName}) {
+  for (const char* name : {"LoadBmp",         "LoadBitmp",    "SaveBmp",        "SaveBitmp",    "HauteurBmp",
+                           "LargeurBmp",      "DeletehBmp",   "AfficheBmp",     "AfficheBitmp", "AfficheXYBmp",
+                           "DisplayXY",       "StretchXYBmp", "StretchRectBmp", "StretchBmp",   "PlaceVerreMultifocaux",
+                           "EcranBleu",       "CaptureBmp",   "CaptureBitmap",  "SaveEcranBmp", "CropBmp",
+                           "NiveauGris",      "RotationBmp",  "RotationBitmp",  "ZoomBmp",      "ZoomBitmp",
+                           "EcartPupilleBmp", "AjustBmp",     "AjustBitmp",     kMultifoName}) {
     EXPECT_NE(GetProcAddress(dll.get(), name), nullptr) << name;
   }
   EXPECT_EQ(GetProcAddress(dll.get(), "MultifoStretchXYBmp"), nullptr) << "exported under its C++ name only";

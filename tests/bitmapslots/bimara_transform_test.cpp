@@ -161,8 +161,7 @@ TEST_F(BimaraTransform, NiveauGrisTurnsTheSlotGrey) {
   const auto grey = slot_picture(index);
   ASSERT_TRUE(grey);
   // (10 + 20 + 31) / 3 = 20, (254 + 255 + 255) / 3 = 254, 2 / 3 = 0, 96 / 3 = 32
-  EXPECT_EQ(testimg::pixels(*grey),
-            (std::vector<Rgb>{0x000000, 0x202020, 0x030303, 0x141414, 0xFEFEFE, 0x000000}));
+  EXPECT_EQ(testimg::pixels(*grey), (std::vector<Rgb>{0x000000, 0x202020, 0x030303, 0x141414, 0xFEFEFE, 0x000000}));
   EXPECT_EQ(BIMARA_ENTRY(NiveauGris)(60), 0u);
   EXPECT_EQ(take_boxes(), Boxes{kNoSuchSlot});
 }
@@ -252,11 +251,10 @@ TEST_F(BimaraTransform, ZoomWithNothingToZoomIntoDrawsNothingAndKeepsTheNextSlot
     const char* name;
     const unsigned short *l, *t, *r, *b;
   };
-  for (const Row& row : {Row{"no width", &five, &two, &five, &eight},
-                         Row{"right of left", &twelve, &two, &two, &eight},
-                         Row{"no height", &two, &eight, &twelve, &eight},
-                         Row{"bottom above top", &two, &eight, &twelve, &two},
-                         Row{"no pointer", &two, nullptr, &twelve, &eight}}) {
+  for (const Row& row :
+       {Row{"no width", &five, &two, &five, &eight}, Row{"right of left", &twelve, &two, &two, &eight},
+        Row{"no height", &two, &eight, &twelve, &eight}, Row{"bottom above top", &two, &eight, &twelve, &two},
+        Row{"no pointer", &two, nullptr, &twelve, &eight}}) {
     SCOPED_TRACE(row.name);
     HDC target = GetDC(small.get());
     EXPECT_EQ(BIMARA_ENTRY(ZoomBmp)(small.get(), target, index, row.l, row.t, row.r, row.b), index);
@@ -358,8 +356,8 @@ TEST_F(BimaraTransform, AjustBitmpLevelsThePhotoAndDeletesTheBitmapGiven) {
   // Pupils (200, 250) and (300, 260): 57 tenths of a degree.
   HBITMAP photo = harness::make_bitmap(block_photo(592, 496)).release();
   HDC target = dc();
-  win::Bitmap adjusted(BIMARA_ENTRY(AjustBitmp)(window.get(), target, photo, 0, 0, 592, 496, 200, 250, 300, 260, 64,
-                                                0, 0, 0.2f));
+  win::Bitmap adjusted(
+      BIMARA_ENTRY(AjustBitmp)(window.get(), target, photo, 0, 0, 592, 496, 200, 250, 300, 260, 64, 0, 0, 0.2f));
   EXPECT_FALSE(still_held(window.get(), target));
   EXPECT_FALSE(harness::is_bitmap(photo)) << "the bitmap given is deleted";
   ASSERT_TRUE(adjusted);
@@ -407,8 +405,8 @@ TEST_F(BimaraTransform, AjustBmpShrinksIntoAnAreaAtTheCornerGiven) {
   ASSERT_TRUE(adjusted);
   ASSERT_EQ(adjusted->width(), 400);
   ASSERT_EQ(adjusted->height(), 300);
-  for (const auto& [x, y] : {std::pair{10, 150}, {38, 150}, {362, 150}, {390, 150}, {200, 10}, {200, 28}, {200, 272},
-                             {200, 290}}) {
+  for (const auto& [x, y] :
+       {std::pair{10, 150}, {38, 150}, {362, 150}, {390, 150}, {200, 10}, {200, 28}, {200, 272}, {200, 290}}) {
     EXPECT_EQ(testimg::describe(top_down(*adjusted, x, y)), testimg::describe(kBackground)) << x << "," << y;
   }
   // The photo was stretched over the 800 x 600 window first; the area's

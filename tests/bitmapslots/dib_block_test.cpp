@@ -38,15 +38,15 @@ TEST(DibLayout, RowLengthIsPaddedToFourBytes) {
     std::uint32_t bits, width;
     std::uint64_t bytes;
   };
-  for (const Row& r : {Row{24, 3, 12}, Row{24, 592, 1776}, Row{24, 1, 4}, Row{1, 1, 4}, Row{1, 33, 8},
-                       Row{4, 9, 8}, Row{8, 5, 8}, Row{32, 3, 12}, Row{24, 0xFFFFFFFFu, 12884901888u}}) {
+  for (const Row& r : {Row{24, 3, 12}, Row{24, 592, 1776}, Row{24, 1, 4}, Row{1, 1, 4}, Row{1, 33, 8}, Row{4, 9, 8},
+                       Row{8, 5, 8}, Row{32, 3, 12}, Row{24, 0xFFFFFFFFu, 12884901888u}}) {
     SCOPED_TRACE(testing::Message() << r.bits << " bits, width " << r.width);
     EXPECT_EQ(dibutil::row_length(r.bits, r.width), r.bytes);
   }
 }
 
 TEST(DibLayout, DepthClasses) {
-  const int expected[33] = {1, 1, 4, 4, 4, 8, 8, 8, 8, 24, 24, 24, 24, 24, 24, 24, 24,
+  const int expected[33] = {1,  1,  4,  4,  4,  8,  8,  8,  8,  24, 24, 24, 24, 24, 24, 24, 24,
                             24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24};
   for (int bits = 0; bits <= 32; ++bits) EXPECT_EQ(dibutil::depth_class(bits), expected[bits]) << bits;
 }
@@ -70,12 +70,9 @@ TEST(DibLayout, ColourTableAndPixelOffset) {
   };
   for (const Row& r : {Row{"8 bits, full table", info_header(5, 5, 8), 1024},
                        Row{"8 bits, 5 colours used", info_header(5, 5, 8, 5), 20},
-                       Row{"4 bits", info_header(5, 5, 4), 64},
-                       Row{"1 bit", info_header(5, 5, 1), 8},
-                       Row{"24 bits", info_header(5, 5, 24), 0},
-                       Row{"core, 8 bits", core_header(5, 5, 8), 768},
-                       Row{"core, 1 bit", core_header(5, 5, 1), 6},
-                       Row{"core, 24 bits", core_header(5, 5, 24), 0}}) {
+                       Row{"4 bits", info_header(5, 5, 4), 64}, Row{"1 bit", info_header(5, 5, 1), 8},
+                       Row{"24 bits", info_header(5, 5, 24), 0}, Row{"core, 8 bits", core_header(5, 5, 8), 768},
+                       Row{"core, 1 bit", core_header(5, 5, 1), 6}, Row{"core, 24 bits", core_header(5, 5, 24), 0}}) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(dibutil::colour_table_size(r.header.data(), r.header.size()), std::optional<std::uint64_t>(r.table));
     EXPECT_EQ(dibutil::dib_bits(r.header.data(), r.header.size()),

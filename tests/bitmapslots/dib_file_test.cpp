@@ -79,12 +79,12 @@ TEST(BmpFileWriter, RefusesBeforeProducingAnything) {
   std::vector<std::uint8_t> huge_image = good;
   dib::write_u32(&huge_image[4], 0x7FFFFFFF);
   dib::write_u32(&huge_image[8], 0x7FFFFFFF);
-  for (const Row& r : {Row{"core header", core, SaveError::bad_format},
-                       Row{"nothing", {}, SaveError::bad_format},
-                       Row{"header only", std::vector<std::uint8_t>(good.begin(), good.begin() + 20), SaveError::bad_format},
-                       Row{"a row byte missing", short_rows, SaveError::short_block},
-                       Row{"colour table beyond 32 bits", huge_table, SaveError::bad_format},
-                       Row{"image beyond 32 bits", huge_image, SaveError::bad_format}}) {
+  for (const Row& r :
+       {Row{"core header", core, SaveError::bad_format}, Row{"nothing", {}, SaveError::bad_format},
+        Row{"header only", std::vector<std::uint8_t>(good.begin(), good.begin() + 20), SaveError::bad_format},
+        Row{"a row byte missing", short_rows, SaveError::short_block},
+        Row{"colour table beyond 32 bits", huge_table, SaveError::bad_format},
+        Row{"image beyond 32 bits", huge_image, SaveError::bad_format}}) {
     SCOPED_TRACE(r.name);
     const auto file = dibutil::make_bmp_file(r.block.data(), r.block.size());
     EXPECT_EQ(file.error, r.error);
@@ -139,16 +139,14 @@ TEST(BmpDimensions, RefusedFiles) {
   };
   auto not_bm = bmp_head(54, 40, 8, 4, 54);
   not_bm[1] = 'A';
-  for (const Row& r : {Row{"not BM", not_bm},
-                       Row{"promises more than it holds", bmp_head(14 + 40 + 96, 40, 8, 4, 14 + 40 + 95)},
-                       Row{"size field below the file header", bmp_head(13, 40, 8, 4, 54)},
-                       Row{"size field of the file header alone", bmp_head(14, 40, 8, 4, 54)},
-                       Row{"header size 13", bmp_head(54, 13, 8, 4, 54)},
-                       Row{"header size 0", bmp_head(54, 0, 8, 4, 54)},
-                       Row{"header larger than the bytes promised", bmp_head(14 + 20, 40, 8, 4, 54)},
-                       Row{"core header cut short", bmp_head(14 + 8, 12, 8, 4, 54)},
-                       Row{"shorter than a file header", bmp_head(54, 40, 8, 4, 10)},
-                       Row{"empty", {}}}) {
+  for (const Row& r :
+       {Row{"not BM", not_bm}, Row{"promises more than it holds", bmp_head(14 + 40 + 96, 40, 8, 4, 14 + 40 + 95)},
+        Row{"size field below the file header", bmp_head(13, 40, 8, 4, 54)},
+        Row{"size field of the file header alone", bmp_head(14, 40, 8, 4, 54)},
+        Row{"header size 13", bmp_head(54, 13, 8, 4, 54)}, Row{"header size 0", bmp_head(54, 0, 8, 4, 54)},
+        Row{"header larger than the bytes promised", bmp_head(14 + 20, 40, 8, 4, 54)},
+        Row{"core header cut short", bmp_head(14 + 8, 12, 8, 4, 54)},
+        Row{"shorter than a file header", bmp_head(54, 40, 8, 4, 10)}, Row{"empty", {}}}) {
     SCOPED_TRACE(r.name);
     EXPECT_FALSE(dibutil::bmp_dimensions(r.file));
   }

@@ -76,9 +76,9 @@ TEST(PhotoAdjust, RecentringBringsTheFirstPupilToTheMiddle) {
   };
   // hd = 100: the first pupil goes to ((592 - 100) / 2, 496 / 2) = (246, 248)
   // of the area; a pupil beyond that cuts the photo instead.
-  for (const Row& r : {Row{0, 0, 200, 200, 0, 0, 46, 48}, Row{0, 0, 300, 300, 54, 52, 0, 0},
-                       Row{10, 20, 200, 200, 0, 0, 56, 68}, Row{10, 20, 300, 300, 54, 52, 10, 20},
-                       Row{0, 0, 246, 248, 0, 0, 0, 0}}) {
+  for (const Row& r :
+       {Row{0, 0, 200, 200, 0, 0, 46, 48}, Row{0, 0, 300, 300, 54, 52, 0, 0}, Row{10, 20, 200, 200, 0, 0, 56, 68},
+        Row{10, 20, 300, 300, 54, 52, 10, 20}, Row{0, 0, 246, 248, 0, 0, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << "corner " << r.x0 << "," << r.y0 << " pupil " << r.x1 << "," << r.y1);
     auto in = photo(r.x1, r.y1, r.x1 + 100, r.y1, 64, 0.2f);
     in.x0 = r.x0;
@@ -126,13 +126,12 @@ TEST(PhotoAdjust, RefusesWhatWouldDivideByZeroOrOverflow) {
     in.b = b;
     return in;
   };
-  for (const Row& r : {Row{"k = 0", photo(200, 250, 300, 250, 64, 0.0f)},
-                       Row{"k = -0", photo(200, 250, 300, 250, 64, -0.0f)},
-                       Row{"k infinite", photo(200, 250, 300, 250, 64, inf)},
-                       Row{"k not a number", photo(200, 250, 300, 250, 64, nan)},
-                       Row{"pd / k beyond 32 bits", photo(200, 250, 300, 250, 64, 1e-9f)},
-                       Row{"zero width", sized(0, 496)},
-                       Row{"zero height", sized(592, 0)}}) {
+  for (const Row& r :
+       {Row{"k = 0", photo(200, 250, 300, 250, 64, 0.0f)}, Row{"k = -0", photo(200, 250, 300, 250, 64, -0.0f)},
+        Row{"k infinite", photo(200, 250, 300, 250, 64, inf)},
+        Row{"k not a number", photo(200, 250, 300, 250, 64, nan)},
+        Row{"pd / k beyond 32 bits", photo(200, 250, 300, 250, 64, 1e-9f)}, Row{"zero width", sized(0, 496)},
+        Row{"zero height", sized(592, 0)}}) {
     SCOPED_TRACE(r.name);
     EXPECT_FALSE(adjust::plan(r.in));
   }
@@ -153,7 +152,7 @@ TEST(PhotoAdjust, ExtremeValuesWrapLike32BitRegisters) {
   in.x1 = INT32_MIN;
   in.x2 = INT32_MAX;  // the difference wraps to -1: hd = 1
   in.pd = INT32_MAX;
-  in.k = 1.0f;        // l = 2147483647
+  in.k = 1.0f;  // l = 2147483647
   in.mode = 1;
   const auto p = adjust::plan(in);
   ASSERT_TRUE(p);

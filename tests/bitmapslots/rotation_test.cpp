@@ -19,15 +19,13 @@ TEST(LevelAngle, WorkedExamples) {
   };
   // atan2(dy, dx) * 1800 / 3.14, truncated; worked by hand.
   for (const Row& r : {
-           Row{100, 200, 300, 200, 0},     // level already
-           Row{300, 210, 100, 200, 28},    // (100,200) first: atan2(10, 200) = 0.0499584 -> 28.6
-           Row{100, 200, 300, 210, 28},    // same line, points in the other order
-           Row{100, 200, 300, 190, -28},
-           Row{150, 100, 150, 300, 900},   // vertical
-           Row{150, 300, 150, 100, 900},
-           Row{0, 0, 10, 10, 450},         // pi/4 = 0.785398 -> 450.2
-           Row{0, 0, -10, 10, -450},       // (-10,10) first, then down to (0,0)
-           Row{0, 0, 1000, 1, 0},          // 0.001 rad -> 0.57: no rotation
+           Row{100, 200, 300, 200, 0},   // level already
+           Row{300, 210, 100, 200, 28},  // (100,200) first: atan2(10, 200) = 0.0499584 -> 28.6
+           Row{100, 200, 300, 210, 28},  // same line, points in the other order
+           Row{100, 200, 300, 190, -28}, Row{150, 100, 150, 300, 900},  // vertical
+           Row{150, 300, 150, 100, 900}, Row{0, 0, 10, 10, 450},        // pi/4 = 0.785398 -> 450.2
+           Row{0, 0, -10, 10, -450},                                    // (-10,10) first, then down to (0,0)
+           Row{0, 0, 1000, 1, 0},                                       // 0.001 rad -> 0.57: no rotation
        }) {
     SCOPED_TRACE(testing::Message() << "(" << r.x1 << "," << r.y1 << ") (" << r.x2 << "," << r.y2 << ")");
     EXPECT_EQ(rotation::level_angle(r.x1, r.y1, r.x2, r.y2), r.tenths);
@@ -45,8 +43,8 @@ TEST(RotationCoefficients, SineAndCosineOfMinusTheAngleTimes1024) {
     int tenths, sin, cos;
   };
   // theta = -tenths * 3.14 / 1800; 1024 sin(-1.57) = -1023.9997, 1024 cos(1.57) = 0.8
-  for (const Row& r : {Row{0, 0, 1024}, Row{28, -49, 1022}, Row{-28, 49, 1022}, Row{900, -1023, 0},
-                       Row{-900, 1023, 0}}) {
+  for (const Row& r :
+       {Row{0, 0, 1024}, Row{28, -49, 1022}, Row{-28, 49, 1022}, Row{900, -1023, 0}, Row{-900, 1023, 0}}) {
     SCOPED_TRACE(r.tenths);
     const auto c = rotation::coefficients(r.tenths);
     EXPECT_EQ(c.sin, r.sin);

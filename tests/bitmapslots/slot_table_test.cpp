@@ -16,7 +16,7 @@ struct FakePlatform {
   int next_block = 100;
   int fail_allocation_at = -1;  // the allocation number that fails
   int allocations = 0;
-  std::set<int> stuck_blocks;   // blocks that cannot be unlocked
+  std::set<int> stuck_blocks;  // blocks that cannot be unlocked
   std::vector<int> freed;
   char memory[4] = {};
 
@@ -81,7 +81,7 @@ TEST_F(SlotTable, StoringReplacesAndDeletesThePreviousBitmap) {
   EXPECT_EQ(t.platform().deleted, std::vector<int>{10});
   t.store(3, 11);  // the same bitmap changed in place stays
   EXPECT_EQ(t.platform().deleted, std::vector<int>{10});
-  t.store(3, 0);   // a failed operation leaves the slot used without a bitmap
+  t.store(3, 0);  // a failed operation leaves the slot used without a bitmap
   EXPECT_EQ(t.platform().deleted, (std::vector<int>{10, 11}));
   EXPECT_TRUE(t.used(3));
   EXPECT_EQ(t.bitmap(3), 0);

@@ -11,9 +11,12 @@ TEST(AnsiText, UpperCaseOfTheCodePagesLetters) {
   };
   const Row rows[] = {
       {"lunor 12b", "LUNOR 12B"},
-      {"\xe9t\xe9 \xe0 l'\xee" "le", "\xc9T\xc9 \xc0 L'\xce" "LE"},     // été à l'île
-      {"\x9a\x9c\x9e\xff", "\x8a\x8c\x8e\x9f"},                         // š œ ž ÿ
-      {"\xf7\xd7\xdf", "\xf7\xd7\xdf"},                                 // ÷ × ß have no capital here
+      {"\xe9t\xe9 \xe0 l'\xee"
+       "le",
+       "\xc9T\xc9 \xc0 L'\xce"
+       "LE"},                                    // été à l'île
+      {"\x9a\x9c\x9e\xff", "\x8a\x8c\x8e\x9f"},  // š œ ž ÿ
+      {"\xf7\xd7\xdf", "\xf7\xd7\xdf"},          // ÷ × ß have no capital here
       {"[]{}_~", "[]{}_~"},
   };
   for (const Row& r : rows) {

@@ -58,8 +58,8 @@ testimg::Rgb px(const dib::PackedDib& img, int x, int y_from_top) {
 
 TEST(BmpRead, TwentyFourBitRowsArePaddedAndBottomUp) {
   // 2x2: bottom row blue, green; top row red, white. Rows padded to 8 bytes.
-  const Bytes rows = {255, 0, 0, 0, 255, 0, 0, 0,  //
-                      0, 0, 255, 255, 255, 255, 0, 0};
+  const Bytes rows = {255, 0, 0,   0,   255, 0,   0, 0,  //
+                      0,   0, 255, 255, 255, 255, 0, 0};
   auto img = bmp::read(make_file(2, 2, 24, 0, {}, rows));
   ASSERT_TRUE(img);
   EXPECT_EQ(px(*img, 0, 1), 0x0000FFu);
@@ -69,8 +69,8 @@ TEST(BmpRead, TwentyFourBitRowsArePaddedAndBottomUp) {
 }
 
 TEST(BmpRead, NegativeHeightMeansTopDownRows) {
-  const Bytes rows = {0, 0, 255, 0,  // first row in the file: the top one, red
-                      255, 0, 0, 0};
+  const Bytes rows = {0,   0, 255, 0,  // first row in the file: the top one, red
+                      255, 0, 0,   0};
   auto img = bmp::read(make_file(1, -2, 24, 0, {}, rows));
   ASSERT_TRUE(img);
   EXPECT_EQ(img->height(), 2);
@@ -194,11 +194,11 @@ TEST(BmpWrite, WritesAComplete24BitFile) {
   auto img = testimg::from_rows({{0x102030}});
   const Bytes file = bmp::write(img);
   const Bytes expected = {
-      'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,   // file header
-      40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,  // size, width, height, planes, bits
-      0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,    // BI_RGB, image size 4, resolution
-      0, 0, 0, 0, 0, 0, 0, 0,                            // colours
-      0x30, 0x20, 0x10, 0,                               // B, G, R, padding
+      'B',  'M',  58,   0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,         // file header
+      40,   0,    0,    0, 1, 0, 0, 0, 1, 0, 0,  0, 1, 0, 24, 0,  // size, width, height, planes, bits
+      0,    0,    0,    0, 4, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0,  // BI_RGB, image size 4, resolution
+      0,    0,    0,    0, 0, 0, 0, 0,                            // colours
+      0x30, 0x20, 0x10, 0,                                        // B, G, R, padding
   };
   EXPECT_EQ(file, expected);
 }

@@ -4,6 +4,4 @@
 
 #include "common/win/clipboard.h"
 
-int main(int argc, char** argv) {
-  return clip::write_text(nullptr, argc > 1 ? argv[1] : "") ? 0 : 1;
-}
+int main(int argc, char** argv) { return clip::write_text(nullptr, argc > 1 ? argv[1] : "") ? 0 : 1; }

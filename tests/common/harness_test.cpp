@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "common/win/handles.h"
 #include "tests/winharness/desktop.h"
 #include "tests/winharness/message_boxes.h"
-#include "common/win/handles.h"
 #include "tests/winharness/screenshot.h"
 
 namespace {
@@ -57,11 +57,11 @@ TEST(Harness, FindsControlsByNameAndClicksThem) {
   wc.lpszClassName = "HarnessTestWindow";
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   RegisterClassA(&wc);
-  HWND top = CreateWindowExA(0, "HarnessTestWindow", "top", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                             nullptr, wc.hInstance, nullptr);
+  HWND top = CreateWindowExA(0, "HarnessTestWindow", "top", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                             wc.hInstance, nullptr);
   ASSERT_TRUE(top);
-  HWND child = CreateWindowExA(0, "HarnessTestWindow", "child", WS_CHILD | WS_VISIBLE, 10, 10, 40, 20, top,
-                               nullptr, wc.hInstance, nullptr);
+  HWND child = CreateWindowExA(0, "HarnessTestWindow", "child", WS_CHILD | WS_VISIBLE, 10, 10, 40, 20, top, nullptr,
+                               wc.hInstance, nullptr);
   SetPropA(child, "Name", reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(GlobalAddAtomA("BQuitter"))));
   ClickLog log;
   SetWindowLongPtrA(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&log));
@@ -88,8 +88,8 @@ TEST(Harness, CapturesWhatIsOnTheScreen) {
   wc.lpszClassName = "HarnessRedWindow";
   wc.hbrBackground = red.get();
   RegisterClassA(&wc);
-  HWND w = CreateWindowExA(WS_EX_TOPMOST, "HarnessRedWindow", "", WS_POPUP | WS_VISIBLE, 100, 100, 60, 40,
-                           nullptr, nullptr, wc.hInstance, nullptr);
+  HWND w = CreateWindowExA(WS_EX_TOPMOST, "HarnessRedWindow", "", WS_POPUP | WS_VISIBLE, 100, 100, 60, 40, nullptr,
+                           nullptr, wc.hInstance, nullptr);
   ASSERT_TRUE(w);
   UpdateWindow(w);
   harness::pump_for(std::chrono::milliseconds(100));

@@ -15,8 +15,8 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {Language::French, 'a', "FRANCAIS", 0, 'a'},   {Language::English, 'b', "ANGLAIS", 1, 'a'},
-    {Language::German, 'c', "ALLEMAND", 2, 'b'},   {Language::Dutch, 'd', "NEERLANDAIS", 4, 'd'},
+    {Language::French, 'a', "FRANCAIS", 0, 'a'}, {Language::English, 'b', "ANGLAIS", 1, 'a'},
+    {Language::German, 'c', "ALLEMAND", 2, 'b'}, {Language::Dutch, 'd', "NEERLANDAIS", 4, 'd'},
     {Language::Italian, 'e', "ITALIEN", 3, 'c'},
 };
 

@@ -24,8 +24,12 @@ TEST(Library, MissingEntryIsReportedWithItsName) {
   EXPECT_NE(win::find_entry(lib.get(), "GetTickCount"), nullptr);
   EXPECT_EQ(win::find_entry(lib.get(), "CleanImage"), nullptr);
   EXPECT_EQ(win::find_entry(nullptr, "Load"), nullptr);
-  EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{{"CleanImage non charg\xe9" "e", ""},
-                                                      {"Load non charg\xe9" "e", ""}}));
+  EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{{"CleanImage non charg\xe9"
+                                                      "e",
+                                                      ""},
+                                                     {"Load non charg\xe9"
+                                                      "e",
+                                                      ""}}));
 }
 
 }  // namespace

@@ -13,9 +13,15 @@ TEST(ComparisonFiles, EachVariantHasItsOwnPhotoFile) {
     std::optional<std::string> path;
   };
   const Row rows[] = {
-      {1, "..\\Images\\Photovt1.Bmp"}, {2, "..\\Images\\Photovt2.Bmp"}, {3, "..\\Images\\Photovt3.Bmp"},
-      {4, "..\\Images\\Photovt4.Bmp"}, {0, std::nullopt},              {5, std::nullopt},
-      {-1, std::nullopt},              {10, std::nullopt},             {-2147483648LL, std::nullopt},
+      {1, "..\\Images\\Photovt1.Bmp"},
+      {2, "..\\Images\\Photovt2.Bmp"},
+      {3, "..\\Images\\Photovt3.Bmp"},
+      {4, "..\\Images\\Photovt4.Bmp"},
+      {0, std::nullopt},
+      {5, std::nullopt},
+      {-1, std::nullopt},
+      {10, std::nullopt},
+      {-2147483648LL, std::nullopt},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.number);

@@ -12,8 +12,7 @@ using versalis::FrameBox;
 using versalis::FrameGeometry;
 using versalis::Zone;
 
-FrameGeometry geo(std::int64_t a, std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t c,
-                  std::int64_t d = 0) {
+FrameGeometry geo(std::int64_t a, std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t c, std::int64_t d = 0) {
   FrameGeometry g;
   g.a = a;
   g.x = x;
@@ -83,7 +82,11 @@ TEST(ComparisonGeometry, LensZonesLieEitherSideOfTheBridgeAndAreCutToThePhotoFor
        {0, 0, 300, 40},
        {500, 0, 92, 40},
        {0, 0, 300, 40}},
-      {"taller than the photo", geo(10, 20, 0, 60, 500), {90, 0, 60, 500}, {20, 0, 60, 500}, {90, 0, 60, 496},
+      {"taller than the photo",
+       geo(10, 20, 0, 60, 500),
+       {90, 0, 60, 500},
+       {20, 0, 60, 500},
+       {90, 0, 60, 496},
        {20, 0, 60, 496}},
       {"no width", geo(10, 20, 30, 0, 40), {30, 30, 0, 40}, {20, 30, 0, 40}, {}, {}},
   };
@@ -144,7 +147,11 @@ TEST(ComparisonGeometry, EachButtonStepsOrIsRefusedAtItsLimit) {
       {"bridge larger at left 1", geo(20, 1, 150, 80, 40), {1, 150, 181, 190}, 0.5, 6, std::nullopt},
       {"bridge larger at right 609", geo(20, 429, 150, 80, 40), {429, 150, 609, 190}, 0.5, 6, std::nullopt},
       {"height smaller", kMid, kMidBox, 0.5, 7, with(kMid, &FrameGeometry::d, -1)},
-      {"height smaller at 11", geo(20, 100, 150, 80, 21, -10), {100, 150, 280, 161}, 0.5, 7,
+      {"height smaller at 11",
+       geo(20, 100, 150, 80, 21, -10),
+       {100, 150, 280, 161},
+       0.5,
+       7,
        geo(20, 100, 150, 80, 21, -11)},
       {"height smaller at 10", geo(20, 100, 150, 80, 10), {100, 150, 280, 160}, 0.5, 7, std::nullopt},
       {"height smaller at 10 adjusted", geo(20, 100, 150, 80, 20, -10), {100, 150, 280, 160}, 0.5, 7, std::nullopt},
@@ -153,12 +160,20 @@ TEST(ComparisonGeometry, EachButtonStepsOrIsRefusedAtItsLimit) {
       // trunc(79 x 0.5) = 39
       {"size smaller", kMid, kMidBox, 0.5, 9, geo(20, 101, 150, 79, 39)},
       // 40 / 60: trunc(59 x 0.666..) = 39, trunc(61 x 0.666..) = 40
-      {"size smaller at 2/3", geo(20, 100, 150, 60, 40), {100, 150, 240, 190}, 40.0 / 60.0, 9,
+      {"size smaller at 2/3",
+       geo(20, 100, 150, 60, 40),
+       {100, 150, 240, 190},
+       40.0 / 60.0,
+       9,
        geo(20, 101, 150, 59, 39)},
       {"size smaller at c 2", geo(20, 100, 150, 4, 2), {100, 150, 128, 152}, 0.5, 9, geo(20, 101, 150, 3, 1)},
       {"size smaller at c 1", geo(20, 100, 150, 2, 1), {100, 150, 124, 151}, 0.5, 9, std::nullopt},
       {"size larger", kMid, kMidBox, 0.5, 10, geo(20, 99, 150, 81, 40)},
-      {"size larger at 2/3", geo(20, 100, 150, 60, 40), {100, 150, 240, 190}, 40.0 / 60.0, 10,
+      {"size larger at 2/3",
+       geo(20, 100, 150, 60, 40),
+       {100, 150, 240, 190},
+       40.0 / 60.0,
+       10,
        geo(20, 99, 150, 61, 40)},
       {"size larger at x 2", geo(20, 2, 150, 80, 40), {2, 150, 182, 190}, 0.5, 10, geo(20, 1, 150, 81, 40)},
       {"size larger at x 1", geo(20, 1, 150, 80, 40), {1, 150, 181, 190}, 0.5, 10, std::nullopt},

@@ -32,10 +32,7 @@ TEST(AutoRepeat, StepsFallOnThe100MsMarksWhileHeld) {
     std::vector<std::uint64_t> steps;  // after the press at 5000
   };
   const Row rows[] = {
-      {350, 10, {5100, 5200, 5300}},
-      {350, 100, {5100, 5200, 5300}},
-      {99, 1, {}},
-      {100, 1, {5100}},
+      {350, 10, {5100, 5200, 5300}}, {350, 100, {5100, 5200, 5300}}, {99, 1, {}}, {100, 1, {5100}},
       {399, 7, {5105, 5203, 5301}},  // the first message at or after each mark
   };
   for (const Row& r : rows) {
@@ -102,7 +99,7 @@ TEST(AutoRepeat, ALeftPressHeld350MsOnBZoomPlusGivesFourSteps) {
     (void)t;
     rudevi::apply_step(box, repeat.repeat_tag());
   }
-  repeat.stop();  // the release
+  repeat.stop();                             // the release
   rudevi::apply_step(box, rudevi::kZoomIn);  // the click that follows a left release over the button
   EXPECT_EQ(box.width, 144);
   EXPECT_EQ(box.x, 26);

@@ -37,10 +37,11 @@ TEST(CallState, WidthsInPixelsFromTheSingleScaleInExtendedPrecision) {
 TEST(CallState, OnlyFiniteScalesAbove0WithWidthsThatFitAreUsable) {
   const float inf = std::numeric_limits<float>::infinity();
   EXPECT_TRUE(rudevi::scale_is_usable(0.25f));
-  EXPECT_TRUE(rudevi::scale_is_usable(1e6f));  // widths of 0 pixels
+  EXPECT_TRUE(rudevi::scale_is_usable(1e6f));   // widths of 0 pixels
   EXPECT_TRUE(rudevi::scale_is_usable(2e-8f));  // 20 mm is about 10^9 pixels
-  const float unusable[] = {0.0f, -0.0f, -0.25f, inf, -inf, std::numeric_limits<float>::quiet_NaN(),
-                            std::numeric_limits<float>::denorm_min(), 1e-8f};
+  const float unusable[] = {
+      0.0f, -0.0f, -0.25f, inf, -inf, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::denorm_min(),
+      1e-8f};
   for (float s : unusable) {
     SCOPED_TRACE(s);
     EXPECT_FALSE(rudevi::scale_is_usable(s));

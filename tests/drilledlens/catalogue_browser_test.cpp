@@ -98,9 +98,10 @@ TEST_F(Browser, ABrandClickPutsTheShapesOnTheButtons) {
     const char* caption;
     const char* glyph;
   };
-  const Row rows[] = {{"[9]", "..\\IMAGES\\rond.bmp"},  {"[4]", "..\\IMAGES\\ovale.bmp"}, {"[12]", "..\\IMAGES\\carre.bmp"},
-                      {"", "..\\IMAGES\\vide.bmp"},     {"", "..\\IMAGES\\vide.bmp"},     {"", "..\\IMAGES\\vide.bmp"},
-                      {"", "..\\IMAGES\\vide.bmp"},     {"", "..\\IMAGES\\vide.bmp"}};
+  const Row rows[] = {{"[9]", "..\\IMAGES\\rond.bmp"},   {"[4]", "..\\IMAGES\\ovale.bmp"},
+                      {"[12]", "..\\IMAGES\\carre.bmp"}, {"", "..\\IMAGES\\vide.bmp"},
+                      {"", "..\\IMAGES\\vide.bmp"},      {"", "..\\IMAGES\\vide.bmp"},
+                      {"", "..\\IMAGES\\vide.bmp"},      {"", "..\\IMAGES\\vide.bmp"}};
   for (int i = 0; i < 8; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(view().speed_buttons[i].caption, rows[i].caption);
@@ -214,7 +215,8 @@ TEST_F(Browser, ACountThatIsNotANumberCountsAs0AndTheClickCompletes) {
   open();
   const auto effect = click(2);
   EXPECT_EQ(effect.report,
-            "Valeur incorrecte dans le catalogue : [ZUVEVA 2] nombre de verres forme 1 = 'neuf', compt\xE9" "e comme 0.");
+            "Valeur incorrecte dans le catalogue : [ZUVEVA 2] nombre de verres forme 1 = 'neuf', compt\xE9"
+            "e comme 0.");
   EXPECT_EQ(view().speed_buttons[0].caption, "[0]");
   // The glyph name would leave the folder: no glyph.
   EXPECT_EQ(view().speed_buttons[0].glyph, "");
@@ -225,7 +227,8 @@ TEST_F(Browser, ACountThatIsNotANumberCountsAs0AndTheClickCompletes) {
   // At the shape click the count is read again, as a decimal number.
   const auto shape = click(1);
   EXPECT_EQ(shape.report,
-            "Valeur incorrecte dans le catalogue : [ZUVEVA 2] nombre de verres forme 1 = 'neuf', compt\xE9" "e comme 0.");
+            "Valeur incorrecte dans le catalogue : [ZUVEVA 2] nombre de verres forme 1 = 'neuf', compt\xE9"
+            "e comme 0.");
   EXPECT_EQ(state.catalogue.pageCount, 0);
   EXPECT_EQ(state.catalogue.visibleCount, 0);
   EXPECT_EQ(view().page_label, "Page 1");
@@ -239,7 +242,8 @@ TEST_F(Browser, OneReportPerClickAndCountsRangeChecked) {
   // does not fit 16 bits. One message, naming the first.
   const auto effect = click(4);
   EXPECT_EQ(effect.report,
-            "Valeur incorrecte dans le catalogue : [ZUVEVA 4] type forme 2 = 'x', compt\xE9" "e comme 0.");
+            "Valeur incorrecte dans le catalogue : [ZUVEVA 4] type forme 2 = 'x', compt\xE9"
+            "e comme 0.");
   EXPECT_EQ(view().speed_buttons[0].caption, "[0]");
   EXPECT_EQ(view().speed_buttons[1].caption, "[5]");
   // Every count is zeroed first: Lunor's 12 lenses of shape 3 are gone.
@@ -259,7 +263,8 @@ TEST_F(Browser, MissingShapeCountsAndTypesAtAShapeClickAreReported) {
   const auto effect = click(1);
   EXPECT_EQ(effect.report,
             "Valeur incorrecte dans le catalogue : [ZUVEVA 1] type forme 1 = 'type de forme dans clickspeedbutton', "
-            "compt\xE9" "e comme 0.");
+            "compt\xE9"
+            "e comme 0.");
   EXPECT_TRUE(effect.refresh_diagnostics);
   EXPECT_EQ(state.catalogue.pageCount, 0);
   // The count of the brand click still gives the thumbnails.
@@ -279,9 +284,9 @@ TEST_F(Browser, ADecimalCountAtTheShapeClickGivesThePages) {
     int pages;
     bool reported;
   };
-  const Row rows[] = {{"9", 3, false},     {"8", 2, false},     {"4.5", 2, false}, {"0.5", 1, false}, {"0", 0, false},
-                      {"65535", 16384, false}, {"65536", 0, true}, {"-4", 0, true},   {"1e3", 250, false}, {"nan", 0, true},
-                      {"inf", 0, true},    {"4,5", 0, true}};
+  const Row rows[] = {{"9", 3, false},     {"8", 2, false},         {"4.5", 2, false},  {"0.5", 1, false},
+                      {"0", 0, false},     {"65535", 16384, false}, {"65536", 0, true}, {"-4", 0, true},
+                      {"1e3", 250, false}, {"nan", 0, true},        {"inf", 0, true},   {"4,5", 0, true}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.count);
     textfile::Writer v;
@@ -302,9 +307,9 @@ TEST_F(Browser, BrandCountsAreWholeNumbersIn16Bits) {
     int stored;
     bool reported;
   };
-  const Row rows[] = {{"12", "[12]", 12, false},     {"0", "[0]", 0, false},     {"65535", "[65535]", 65535, false},
-                      {"65536", "[0]", 0, true},     {"-3", "[0]", 0, true},     {"4.5", "[0]", 0, true},
-                      {"", "[0]", 0, true},          {"+7", "[7]", 7, false},    {"99999999999", "[0]", 0, true}};
+  const Row rows[] = {{"12", "[12]", 12, false}, {"0", "[0]", 0, false},  {"65535", "[65535]", 65535, false},
+                      {"65536", "[0]", 0, true}, {"-3", "[0]", 0, true},  {"4.5", "[0]", 0, true},
+                      {"", "[0]", 0, true},      {"+7", "[7]", 7, false}, {"99999999999", "[0]", 0, true}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.count);
     textfile::Writer w;
@@ -326,8 +331,8 @@ TEST_F(Browser, ShapeCountsOutsideOneToEightLeaveTheButtonsEmpty) {
     bool brand_captions_stay;
     bool reported;
   };
-  const Row rows[] = {{"9", false, false}, {"-1", false, false}, {"0", true, false},
-                      {"40000", true, true}, {"deux", true, true}};
+  const Row rows[] = {
+      {"9", false, false}, {"-1", false, false}, {"0", true, false}, {"40000", true, true}, {"deux", true, true}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.shapes);
     testfs::write("verres.ini", std::string("[ZUVEVA 1]\r\nnom marque = A\r\nnombre de formes = ") + r.shapes + "\r\n");
@@ -409,14 +414,12 @@ TEST_F(Browser, BrandPagesInChainShopMode) {
     std::vector<std::string> captions;
     bool droite, gauche;
   };
-  const std::vector<std::string> page2{"", "Chaine 10", "Chaine 11", "Chaine 12",
+  const std::vector<std::string> page2{"",          "Chaine 10", "Chaine 11", "Chaine 12",
                                        "Chaine 13", "Chaine 14", "Chaine 15", "Chaine 16"};
   const std::vector<std::string> page3{"Chaine 17", "", "", "", "", "", "", ""};
   const std::vector<std::string> page1{"Lunor", "Silhouette", "Neuf", "Deux", "Vide", "", "Sept", ""};
-  const Row rows[] = {{true, page2, true, true},
-                      {true, page3, false, true},
-                      {false, page2, true, true},
-                      {false, page1, true, false}};
+  const Row rows[] = {
+      {true, page2, true, true}, {true, page3, false, true}, {false, page2, true, true}, {false, page1, true, false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.captions[0] + (r.right ? " right" : " left"));
     r.right ? browser->decal_droite_click() : browser->decal_gauche_click();

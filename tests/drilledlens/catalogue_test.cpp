@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <string>
-
 #include <unistd.h>
 
 #include "common/file_io.h"
@@ -65,7 +64,8 @@ TEST_F(Catalogue, InChainShopModeBrands10To17AreReadAndTheLimitEmptied) {
 }
 
 TEST_F(Catalogue, MissingNamesShowTheirErrorDefault) {
-  ASSERT_TRUE(fileio::replace_file(path, std::string("[ZUVEVA 2]\r\nnom marque=Lunor\r\n[zuveva 12]\r\nNOM MARQUE=x\r\n")));
+  ASSERT_TRUE(
+      fileio::replace_file(path, std::string("[ZUVEVA 2]\r\nnom marque=Lunor\r\n[zuveva 12]\r\nNOM MARQUE=x\r\n")));
   const auto c = read(1);
   EXPECT_EQ(c.brandNames[1], "ERREUR1");
   EXPECT_EQ(c.brandNames[2], "Lunor");

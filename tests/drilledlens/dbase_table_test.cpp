@@ -21,10 +21,10 @@ void put(Bytes& b, std::size_t at, const std::string& s) {
 Bytes hand_made_table() {
   Bytes b(65 + 3 * 5 + 1, 0);
   b[0] = 0x03;
-  b[4] = 3;     // records
-  b[8] = 65;    // header length: 32 + 32 + 1
-  b[10] = 5;    // record length: flag + 4
-  b[29] = 0x01; // US MS-DOS, code page 437
+  b[4] = 3;      // records
+  b[8] = 65;     // header length: 32 + 32 + 1
+  b[10] = 5;     // record length: flag + 4
+  b[29] = 0x01;  // US MS-DOS, code page 437
   put(b, 32, "NAME");
   b[32 + 11] = 'C';
   b[32 + 16] = 4;
@@ -50,8 +50,8 @@ TEST(DbaseTable, AHandMadeDbase3TableGivesItsLiveRecordsTranslated) {
   ASSERT_EQ(t.record_count(), 2u);
   EXPECT_EQ(t.text(0, 0), "AB");
   EXPECT_EQ(t.text(1, 0), "\xe9t\xa3");  // e acute, t, pound sign
-  EXPECT_EQ(t.text(2, 0), "");  // past the last record
-  EXPECT_EQ(t.text(0, 1), "");  // past the last field
+  EXPECT_EQ(t.text(2, 0), "");           // past the last record
+  EXPECT_EQ(t.text(0, 1), "");           // past the last field
 }
 
 TEST(DbaseTable, ALevel7TableHas48ByteDescriptorsAfterA68ByteHeader) {
@@ -135,8 +135,15 @@ TEST(DbaseTable, TheLanguageDriverChoosesTheTranslation) {
   const Row rows[] = {
       {"ANSI driver: as stored", 0x57, "\xe9t\xe9", "\xe9t\xe9"},
       {"no driver: as stored", 0x00, "\x82", "\x82"},
-      {"French OEM 437", 0x0D, "\x82l\x8a" "ve", "\xe9l\xe8ve"},
-      {"German OEM 850", 0x10, "Gr\xe1\x94" "e", "Gr\xdf\xf6" "e"},
+      {"French OEM 437", 0x0D,
+       "\x82l\x8a"
+       "ve",
+       "\xe9l\xe8ve"},
+      {"German OEM 850", 0x10,
+       "Gr\xe1\x94"
+       "e",
+       "Gr\xdf\xf6"
+       "e"},
       {"Russian OEM 866: not translated", 0x65, "\x82\x9c", "\x82\x9c"},
   };
   for (const Row& row : rows) {
@@ -186,8 +193,18 @@ TEST(DbaseTable, EveryLengthIsCheckedAgainstTheOthersAndTheFileSize) {
       {"empty", [](Bytes& b) { b.clear(); }, dbase::Error::TooShort},
       {"FoxPro version", [](Bytes& b) { b[0] = 0x30; }, dbase::Error::UnknownVersion},
       {"FoxBase version", [](Bytes& b) { b[0] = 0x02; }, dbase::Error::UnknownVersion},
-      {"level 7 version on a short file", [](Bytes& b) { b[0] = 0x04; b.resize(60); }, dbase::Error::TooShort},
-      {"header longer than the file", [](Bytes& b) { b[8] = 0x00; b[9] = 0x01; b.resize(200); },
+      {"level 7 version on a short file",
+       [](Bytes& b) {
+         b[0] = 0x04;
+         b.resize(60);
+       },
+       dbase::Error::TooShort},
+      {"header longer than the file",
+       [](Bytes& b) {
+         b[8] = 0x00;
+         b[9] = 0x01;
+         b.resize(200);
+       },
        dbase::Error::BadHeaderLength},
       {"header length cutting a descriptor", [](Bytes& b) { b[8] = 80; }, dbase::Error::BadDescriptors},
       {"header length below the header", [](Bytes& b) { b[8] = 20; }, dbase::Error::BadHeaderLength},

@@ -71,8 +71,8 @@ std::vector<std::uint8_t> write_dbf(const TableSpec& spec) {
 }
 
 std::vector<FieldSpec> selection_fields() {
-  return {{"N_", 'N', 10, 0},         {"NOM_FICHIE", 'C', 50}, {"ZUVEVAS", 'C', 50}, {"TYPE_FORME", 'C', 50},
-          {"SEXE", 'C', 50},          {"TYPE_VISAG", 'C', 50}, {"TYPE_SOURC", 'C', 50}};
+  return {{"N_", 'N', 10, 0}, {"NOM_FICHIE", 'C', 50}, {"ZUVEVAS", 'C', 50},   {"TYPE_FORME", 'C', 50},
+          {"SEXE", 'C', 50},  {"TYPE_VISAG", 'C', 50}, {"TYPE_SOURC", 'C', 50}};
 }
 
 RecordSpec selection_record(const std::string& stem, const std::string& brand, const std::string& sex,

@@ -27,7 +27,7 @@ struct TableSpec {
   std::string driverName;              // level 7 only
   std::vector<FieldSpec> fields;
   std::vector<RecordSpec> records;
-  bool endOfFileMark = true;           // the 0x1A after the last record
+  bool endOfFileMark = true;  // the 0x1A after the last record
 };
 
 // Header length, record length and record count as the fields and records

@@ -17,12 +17,12 @@ inline std::vector<std::string> described(const std::vector<rudevi::DrawOp>& ops
   return out;
 }
 
-#define EXPECT_OPS(actual, expected)                                           \
-  do {                                                                         \
-    const std::vector<rudevi::DrawOp> ops_actual_ = (actual);                  \
-    const std::vector<rudevi::DrawOp> ops_expected_ = (expected);              \
+#define EXPECT_OPS(actual, expected)                                                 \
+  do {                                                                               \
+    const std::vector<rudevi::DrawOp> ops_actual_ = (actual);                        \
+    const std::vector<rudevi::DrawOp> ops_expected_ = (expected);                    \
     EXPECT_EQ(testdraw::described(ops_actual_), testdraw::described(ops_expected_)); \
-    EXPECT_TRUE(ops_actual_ == ops_expected_);                                 \
+    EXPECT_TRUE(ops_actual_ == ops_expected_);                                       \
   } while (0)
 
 }  // namespace testdraw

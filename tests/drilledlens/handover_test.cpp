@@ -70,8 +70,8 @@ TEST(Handover, ThePresenceLineHasOneCharacterPerSlot) {
     const char* expected;
   };
   const Row rows[] = {
-      {{true, true, true, true}, "1111"},   {{true, true, true, false}, "1112"},
-      {{true, true, false, false}, "1102"}, {{false, false, false, false}, "0002"},
+      {{true, true, true, true}, "1111"},    {{true, true, true, false}, "1112"},
+      {{true, true, false, false}, "1102"},  {{false, false, false, false}, "0002"},
       {{false, false, false, true}, "0001"}, {{true, false, true, false}, "1012"},
   };
   for (const Row& r : rows) {
@@ -111,9 +111,8 @@ TEST(Handover, TheCurrentLinesFollowTheLastPresentSlotNotTheSelection) {
 TEST(Handover, TheTintTextEndsWithQuelmosLanguageLetter) {
   SlotValuesTable t;
   t[2] = {true, 296, 371, 0, 0, 0, 0, 0, "", ""};
-  const std::pair<int, const char*> rows[] = {{0, "371,296,a"}, {1, "371,296,a"}, {2, "371,296,b"},
-                                              {3, "371,296,c"}, {4, "371,296,d"}, {5, "371,296,e"},
-                                              {6, "371,296,a"}, {-1, "371,296,a"}};
+  const std::pair<int, const char*> rows[] = {{0, "371,296,a"}, {1, "371,296,a"}, {2, "371,296,b"}, {3, "371,296,c"},
+                                              {4, "371,296,d"}, {5, "371,296,e"}, {6, "371,296,a"}, {-1, "371,296,a"}};
   for (const auto& [index, expected] : rows) EXPECT_EQ(rudevi::tint_handover_text(t, index), expected) << index;
   t[3] = {true, -40, -5, 0, 0, 0, 0, 0, "", ""};
   EXPECT_EQ(rudevi::tint_handover_text(t, 4), "-5,-40,d");
@@ -223,19 +222,27 @@ TEST(Handover, AFailedStepHandsNothingOver) {
     std::vector<std::string> log;
   };
   const Row rows[] = {
-      {"missing slot photo", [](FakePlatform& p) { p.files.erase("..\\images\\photovt3.bmp"); },
-       HandoverResult::CopyFailed, "Impossible de copier ..\\images\\photovt3.bmp vers ..\\images\\photovt.bmp",
+      {"missing slot photo",
+       [](FakePlatform& p) { p.files.erase("..\\images\\photovt3.bmp"); },
+       HandoverResult::CopyFailed,
+       "Impossible de copier ..\\images\\photovt3.bmp vers ..\\images\\photovt.bmp",
        {kCopySteps[0], kCopySteps[1]}},
       {"missing slot mask", [](FakePlatform& p) { p.files.erase("..\\images\\masquete3.bmp"); },
        HandoverResult::CopyFailed, "Impossible de copier ..\\images\\masquete3.bmp vers ..\\images\\masquete.bmp",
        kCopySteps},
-      {"target that cannot be removed", [](FakePlatform& p) { p.fail_remove = true; }, HandoverResult::CopyFailed,
-       "Impossible de copier ..\\images\\photovt3.bmp vers ..\\images\\photovt.bmp", {kCopySteps[0]}},
+      {"target that cannot be removed",
+       [](FakePlatform& p) { p.fail_remove = true; },
+       HandoverResult::CopyFailed,
+       "Impossible de copier ..\\images\\photovt3.bmp vers ..\\images\\photovt.bmp",
+       {kCopySteps[0]}},
       {"parameter file not written", [](FakePlatform& p) { p.fail_replace = true; },
-       HandoverResult::ParameterFileFailed, "Impossible d'\xe9" "crire rudevi.dat",
+       HandoverResult::ParameterFileFailed,
+       "Impossible d'\xe9"
+       "crire rudevi.dat",
        steps(kCopySteps, {"write rudevi.dat"})},
       {"clipboard refused", [](FakePlatform& p) { p.fail_clipboard = true; }, HandoverResult::ClipboardFailed,
-       "Impossible d'\xe9" "crire dans le presse-papiers",
+       "Impossible d'\xe9"
+       "crire dans le presse-papiers",
        steps(kCopySteps, {"write rudevi.dat", "clipboard 371,296,b"})},
   };
   for (const Row& r : rows) {

@@ -27,7 +27,8 @@ TEST(KeypadEntry, OpensWithTheCallersValue) {
     float value;
     const char* shown;
   };
-  const Row rows[] = {{0.0f, "0"}, {12.5f, "12,5"}, {0.1f, "0,100000001490116"}, {45.0f, "45"}, {1e20f, "1,00000002004088E20"}};
+  const Row rows[] = {
+      {0.0f, "0"}, {12.5f, "12,5"}, {0.1f, "0,100000001490116"}, {45.0f, "45"}, {1e20f, "1,00000002004088E20"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.shown);
     KeypadEntry k(r.value);
@@ -47,11 +48,11 @@ TEST(KeypadEntry, KeysReplaceThenAppendWithinTheLimits) {
       {33.0f, "12.5", "12,5", 12.5f},
       {33.0f, "7", "7", 7.0f},
       {33.0f, ".5", ",5", 0.5f},
-      {33.0f, "C", "", 0.0f},                 // clear then validate gives 0
-      {33.0f, "C1", "1", 1.0f},               // the first key still replaces after a clear
-      {0.0f, "123456", "1234", 1234.0f},      // four integer digits at most
-      {0.0f, "12.345", "12,34", 12.34f},      // two decimals at most
-      {0.0f, "1..5", "1,5", 1.5f},            // one decimal comma
+      {33.0f, "C", "", 0.0f},             // clear then validate gives 0
+      {33.0f, "C1", "1", 1.0f},           // the first key still replaces after a clear
+      {0.0f, "123456", "1234", 1234.0f},  // four integer digits at most
+      {0.0f, "12.345", "12,34", 12.34f},  // two decimals at most
+      {0.0f, "1..5", "1,5", 1.5f},        // one decimal comma
       {0.0f, "9999.99", "9999,99", 9999.99f},
       {0.0f, "0000", "0000", 0.0f},
       {0.0f, "12C34", "34", 34.0f},
@@ -86,9 +87,9 @@ TEST(KeypadText, AcceptsCommaOrPointAndRefusesTheRest) {
     float value;
   };
   const Row rows[] = {
-      {"12,5", true, 12.5f},  {"12.5", true, 12.5f}, {"", true, 0.0f},     {"0,100000001490116", true, 0.1f},
-      {"1,5E20", true, 1.5e20f}, {"1,2,3", false, 0}, {"12a", false, 0},    {",", false, 0},
-      {"INF", false, 0},      {"NAN", false, 0},     {"1E39", false, 0},   // beyond a single
+      {"12,5", true, 12.5f},     {"12.5", true, 12.5f}, {"", true, 0.0f},   {"0,100000001490116", true, 0.1f},
+      {"1,5E20", true, 1.5e20f}, {"1,2,3", false, 0},   {"12a", false, 0},  {",", false, 0},
+      {"INF", false, 0},         {"NAN", false, 0},     {"1E39", false, 0},  // beyond a single
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);

@@ -18,7 +18,8 @@ using rudevi::PictureSize;
 
 std::string show(const LensBox& b) {
   return "x=" + std::to_string(b.x) + " y=" + std::to_string(b.y) + " w=" + std::to_string(b.width) +
-         " h=" + std::to_string(b.height) + " s=" + std::to_string(b.spacing) + " adj=" + std::to_string(b.heightAdjust);
+         " h=" + std::to_string(b.height) + " s=" + std::to_string(b.spacing) +
+         " adj=" + std::to_string(b.heightAdjust);
 }
 
 // The module's state after the entry stored its arguments.
@@ -67,16 +68,79 @@ TEST(FitLens, TheFirstFitSizesThePairFromThePupils) {
   };
   // y starts at pupil1Y - trunc(spacing / 3): 200 - 6 = 194 for spacing 20.
   const Row rows[] = {
-      {"half distance from the first pupil", 100, 200, 260, 20, 1, false, 0, {50, 50}, "x=100 y=194 w=70 h=70 s=20 adj=0"},
-      {"whole distance, centred on the pupils", 100, 200, 260, 20, 0, false, 0, {50, 50}, "x=30 y=194 w=140 h=140 s=20 adj=0"},
-      {"other fit modes take the whole distance", 100, 200, 260, 20, 7, false, 0, {50, 50}, "x=30 y=194 w=140 h=140 s=20 adj=0"},
+      {"half distance from the first pupil",
+       100,
+       200,
+       260,
+       20,
+       1,
+       false,
+       0,
+       {50, 50},
+       "x=100 y=194 w=70 h=70 s=20 adj=0"},
+      {"whole distance, centred on the pupils",
+       100,
+       200,
+       260,
+       20,
+       0,
+       false,
+       0,
+       {50, 50},
+       "x=30 y=194 w=140 h=140 s=20 adj=0"},
+      {"other fit modes take the whole distance",
+       100,
+       200,
+       260,
+       20,
+       7,
+       false,
+       0,
+       {50, 50},
+       "x=30 y=194 w=140 h=140 s=20 adj=0"},
       {"second pupil on the left", 260, 200, 100, 20, 0, false, 0, {50, 50}, "x=190 y=194 w=140 h=140 s=20 adj=0"},
       {"odd free width, fit mode 1", 100, 200, 261, 20, 1, false, 0, {50, 50}, "x=100 y=194 w=70 h=70 s=20 adj=0"},
-      {"circles shown: whole distance in fit mode 1", 100, 200, 260, 20, 1, true, 10, {50, 50}, "x=30 y=194 w=140 h=140 s=20 adj=0"},
-      {"overlay without circles: the fit mode counts", 100, 200, 260, 20, 1, true, 0, {50, 50}, "x=100 y=194 w=70 h=70 s=20 adj=0"},
-      {"lens pictures shown: the fit mode counts", 100, 200, 260, 20, 1, true, -1, {50, 50}, "x=100 y=194 w=70 h=70 s=20 adj=0"},
+      {"circles shown: whole distance in fit mode 1",
+       100,
+       200,
+       260,
+       20,
+       1,
+       true,
+       10,
+       {50, 50},
+       "x=30 y=194 w=140 h=140 s=20 adj=0"},
+      {"overlay without circles: the fit mode counts",
+       100,
+       200,
+       260,
+       20,
+       1,
+       true,
+       0,
+       {50, 50},
+       "x=100 y=194 w=70 h=70 s=20 adj=0"},
+      {"lens pictures shown: the fit mode counts",
+       100,
+       200,
+       260,
+       20,
+       1,
+       true,
+       -1,
+       {50, 50},
+       "x=100 y=194 w=70 h=70 s=20 adj=0"},
       {"negative spacing", 100, 200, 260, -20, 1, false, 0, {50, 50}, "x=100 y=206 w=90 h=90 s=-20 adj=0"},
-      {"aspect 1/3 in single precision", 200, 200, 370, 20, 0, false, 0, {300, 100}, "x=125 y=194 w=150 h=50 s=20 adj=0"},
+      {"aspect 1/3 in single precision",
+       200,
+       200,
+       370,
+       20,
+       0,
+       false,
+       0,
+       {300, 100},
+       "x=125 y=194 w=150 h=50 s=20 adj=0"},
       {"aspect 0.7 lies below 0.7", 100, 200, 130, 20, 0, false, 0, {10, 7}, "x=95 y=194 w=10 h=6 s=20 adj=0"},
       {"100 x 70 at width 100", 100, 200, 220, 20, 0, false, 0, {100, 70}, "x=50 y=194 w=100 h=69 s=20 adj=0"},
       {"the smallest width", 100, 200, 122, 20, 0, false, 0, {50, 50}, "x=99 y=194 w=2 h=2 s=20 adj=0"},
@@ -180,8 +244,7 @@ TEST(FitLens, ALaterFitKeepsPlaceAndWidthAndAddsTheHeightSteps) {
 TEST(FitLens, ALaterFitThatWouldBeFlatIsRefused) {
   auto s = call(100, 200, 260, 20, 1);
   ASSERT_EQ(fit(s, lens({50, 50})), FitOutcome::Fitted);
-  while (rudevi::apply_step(s.lensBox, rudevi::kHeightLess).accepted) {
-  }
+  while (rudevi::apply_step(s.lensBox, rudevi::kHeightLess).accepted) {}
   EXPECT_EQ(show(s.lensBox), "x=100 y=194 w=70 h=10 s=20 adj=-60");
   // trunc(70 x 0.5) - 60 is negative: a mirrored stretch.
   EXPECT_EQ(fit(s, lens({100, 50}, "R02")), FitOutcome::BadSize);
@@ -191,7 +254,11 @@ TEST(FitLens, ALaterFitThatWouldBeFlatIsRefused) {
 }
 
 TEST(FitLens, TheLabelNamesBrandAndStemInCapitals) {
-  EXPECT_EQ(rudevi::fit_label_caption("Lunor", "r\xE9" "f01"), " LUNOR R\xC9" "F01 ");
+  EXPECT_EQ(rudevi::fit_label_caption("Lunor",
+                                      "r\xE9"
+                                      "f01"),
+            " LUNOR R\xC9"
+            "F01 ");
   EXPECT_EQ(rudevi::fit_label_caption("", ""), "   ");
   EXPECT_STREQ(rudevi::kDefaultBrandName, "boo");
 }
@@ -265,7 +332,7 @@ TEST(Drag, InsideMeansStrictlyWithinTheOuterEdges) {
     int x, y;
     bool inside;
   };
-  const Row rows[] = {{31, 195, true},  {30, 195, false}, {31, 194, false}, {329, 333, true},
+  const Row rows[] = {{31, 195, true},   {30, 195, false},  {31, 194, false}, {329, 333, true},
                       {330, 200, false}, {200, 334, false}, {180, 200, true}};  // 180: the gap
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.x) + "," + std::to_string(r.y));
@@ -290,18 +357,15 @@ TEST(Drag, APressStartsADragOnlyOnAFittedPair) {
 TEST(Drag, ThePairFollowsThePointerWithinThePhoto) {
   struct Row {
     const char* name;
-    int x, y;                 // the pair's place at the press at (300, 300)
-    int to_x, to_y;           // the pointer after the move
+    int x, y;        // the pair's place at the press at (300, 300)
+    int to_x, to_y;  // the pointer after the move
     int expected_x, expected_y;
   };
   // Box 140 x 140, spacing 20: the pair is 300 wide.
   const Row rows[] = {
-      {"both ways", 30, 194, 290, 290, 20, 184},
-      {"left past the edge", 20, 194, 250, 300, 0, 194},
-      {"up past the edge", 30, 5, 300, 290, 30, 0},
-      {"right edge to 591", 240, 194, 351, 300, 291, 194},
-      {"right edge to 592", 240, 194, 352, 300, 240, 194},
-      {"bottom to 495", 30, 300, 300, 355, 30, 355},
+      {"both ways", 30, 194, 290, 290, 20, 184},           {"left past the edge", 20, 194, 250, 300, 0, 194},
+      {"up past the edge", 30, 5, 300, 290, 30, 0},        {"right edge to 591", 240, 194, 351, 300, 291, 194},
+      {"right edge to 592", 240, 194, 352, 300, 240, 194}, {"bottom to 495", 30, 300, 300, 355, 30, 355},
       {"bottom to 496", 30, 300, 300, 356, 30, 300},
   };
   for (const Row& r : rows) {
@@ -446,8 +510,12 @@ TEST(LimitsDialog, ThePictureSideStaysWithin0And592) {
   struct Row {
     float side, bounded;
   };
-  const Row rows[] = {{-3.0f, 0.0f},   {0.0f, 0.0f},      {592.0f, 592.0f}, {592.5f, 592.0f},
-                      {1e30f, 592.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+  const Row rows[] = {{-3.0f, 0.0f},
+                      {0.0f, 0.0f},
+                      {592.0f, 592.0f},
+                      {592.5f, 592.0f},
+                      {1e30f, 592.0f},
+                      {std::numeric_limits<float>::quiet_NaN(), 0.0f},
                       {-std::numeric_limits<float>::infinity(), 0.0f}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.side);

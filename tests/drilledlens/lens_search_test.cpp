@@ -137,8 +137,7 @@ TEST(LensSearch, HitsAreTheStemsOfMatchingRecordsInTableOrder) {
       dbftest::selection_record("\x90T\x90", "LUNOR", "FEMME", "130"),
   });
   ASSERT_EQ(table.status, rudevi::TableStatus::Open);
-  EXPECT_EQ(rudevi::search_lenses(table, query(230, 2)),
-            (std::vector<std::string>{"AR01", " ar05", "\xc9T\xc9"}));
+  EXPECT_EQ(rudevi::search_lenses(table, query(230, 2)), (std::vector<std::string>{"AR01", " ar05", "\xc9T\xc9"}));
   EXPECT_EQ(rudevi::search_lenses(table, query(230, 2, 0, "", true)),
             (std::vector<std::string>{"AR01", "AR03", " ar05", "\xc9T\xc9"}));
   EXPECT_EQ(rudevi::search_lenses(table, query(999, 1, 2, "HOMME")), (std::vector<std::string>{"AR04"}));
@@ -147,7 +146,8 @@ TEST(LensSearch, HitsAreTheStemsOfMatchingRecordsInTableOrder) {
 
 TEST(LensSearch, TheListStopsAt600Hits) {
   std::vector<dbftest::RecordSpec> records;
-  for (int i = 0; i < 700; ++i) records.push_back(dbftest::selection_record("L" + std::to_string(i), "B", "MIXTE", "5"));
+  for (int i = 0; i < 700; ++i)
+    records.push_back(dbftest::selection_record("L" + std::to_string(i), "B", "MIXTE", "5"));
   const auto hits = rudevi::search_lenses(table_of(records), query(5, 1));
   ASSERT_EQ(hits.size(), 600u);
   EXPECT_EQ(hits.front(), "L0");
@@ -166,8 +166,7 @@ TEST(LensSearch, AMissingOrUnreadableTableIsReportedAndFindsNothing) {
   testfs::write("select.dbf", std::string("not a table at all, but long enough for a header"));
   const auto garbage = rudevi::open_selection_table("select.dbf");
   EXPECT_EQ(garbage.status, rudevi::TableStatus::Unreadable);
-  EXPECT_EQ(rudevi::table_problem_message(garbage.status),
-            "Table de s\xe9lection illisible : ..\\fichier\\select.dbf");
+  EXPECT_EQ(rudevi::table_problem_message(garbage.status), "Table de s\xe9lection illisible : ..\\fichier\\select.dbf");
   EXPECT_TRUE(rudevi::search_lenses(garbage, q).empty());
 
   // A table without the eyebrow code field cannot be searched.

@@ -51,9 +51,15 @@ TEST(LimitsPixels, SaturationTruncatesTowardZeroWithinTheLimit) {
     double value;
     int px;
   };
-  const Row rows[] = {{2.9, 2},         {-2.9, -2},          {0.0, 0},
-                      {1048575.9, 1048575}, {1e300, kCoordinateLimit}, {-1e300, -kCoordinateLimit},
-                      {kInf, kCoordinateLimit}, {-kInf, -kCoordinateLimit}, {kNaN, 0}};
+  const Row rows[] = {{2.9, 2},
+                      {-2.9, -2},
+                      {0.0, 0},
+                      {1048575.9, 1048575},
+                      {1e300, kCoordinateLimit},
+                      {-1e300, -kCoordinateLimit},
+                      {kInf, kCoordinateLimit},
+                      {-kInf, -kCoordinateLimit},
+                      {kNaN, 0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.value);
     EXPECT_EQ(rudevi::saturate_px(r.value), r.px);

@@ -78,7 +78,7 @@ TEST_F(LimitsMachineTest, TemporalAndNasalWidthsArmTheirPlacementBetweenThePupil
   EXPECT_EQ(limits.temporalMm, 60);
   EXPECT_EQ(limits.temporalPx, 242);  // 60.70000076 / 0.25
   EXPECT_EQ(limits.nasalMm, 18);
-  EXPECT_EQ(limits.nasalPx, 75);      // 18.89999962 / 0.25
+  EXPECT_EQ(limits.nasalPx, 75);  // 18.89999962 / 0.25
   EXPECT_EQ(placement.placementMode, 1);
   EXPECT_TRUE(placement.placementArmed);
   EXPECT_FALSE(placement.pairJustPlaced);
@@ -275,7 +275,7 @@ TEST_F(LimitsMachineTest, ASideThatIsNegativeOrNotFiniteChangesNothing) {
 }
 
 TEST_F(LimitsMachineTest, PicturesArePlacedByTheirCorners) {
-  machine().lens_pictures_received(25.0);  // side 100
+  machine().lens_pictures_received(25.0);                            // side 100
   EXPECT_FALSE(machine().released({50, 240}).pointer.has_value());   // 50 - 50 is on the edge
   EXPECT_FALSE(machine().released({542, 240}).pointer.has_value());  // 542 + 50 is on the edge
   const auto first = machine().released({200, 240});
@@ -356,8 +356,8 @@ TEST_F(LimitsMachineTest, MadeToMeasureAnswerSetsTheWidthsAndResetsTheLines) {
   EXPECT_EQ(limits.heightPx, 112);
   EXPECT_EQ(limits.nasalPx, 72);
   EXPECT_EQ(limits.temporalPx, 240);  // (70 - 10) / 0.25
-  for (int v : {limits.temporalLeftX, limits.temporalRightX, limits.nasalLeftX, limits.nasalRightX,
-                limits.heightTopY, limits.heightBottomY}) {
+  for (int v : {limits.temporalLeftX, limits.temporalRightX, limits.nasalLeftX, limits.nasalRightX, limits.heightTopY,
+                limits.heightBottomY}) {
     EXPECT_EQ(v, 0);
   }
   EXPECT_EQ(limits.temporalMm, 55);

@@ -170,18 +170,18 @@ TEST(LimitsPreview, TheMovingPictureRestoresTheSquareUnderItsLastPlace) {
   l.lensPictureSide = 100.0f;
   LimitsPlacement p = armed(4);
   // (580, 480) is clamped to (541, 445): the corner is (491, 395).
-  EXPECT_OPS(rudevi::plan_photo_move(l, p, {580, 480}).ops,
-             (Ops{draw::copy_rect(Surface::Photo, 0, 0, Surface::Background, 0, 0, 100, 100),
-                  draw::copy_rect(Surface::Background, 0, 0, Surface::Photo, 491, 395, 100, 100),
-                  draw::stretch_lens(Surface::Photo, Surface::LensRight, 491, 395, 100),
-                  draw::refresh(Surface::Photo)}));
+  EXPECT_OPS(
+      rudevi::plan_photo_move(l, p, {580, 480}).ops,
+      (Ops{draw::copy_rect(Surface::Photo, 0, 0, Surface::Background, 0, 0, 100, 100),
+           draw::copy_rect(Surface::Background, 0, 0, Surface::Photo, 491, 395, 100, 100),
+           draw::stretch_lens(Surface::Photo, Surface::LensRight, 491, 395, 100), draw::refresh(Surface::Photo)}));
   EXPECT_EQ(p.backgroundX, 491);
   EXPECT_EQ(p.backgroundY, 395);
-  EXPECT_OPS(rudevi::plan_photo_move(l, p, {200, 240}).ops,
-             (Ops{draw::copy_rect(Surface::Photo, 491, 395, Surface::Background, 0, 0, 100, 100),
-                  draw::copy_rect(Surface::Background, 0, 0, Surface::Photo, 150, 190, 100, 100),
-                  draw::stretch_lens(Surface::Photo, Surface::LensRight, 150, 190, 100),
-                  draw::refresh(Surface::Photo)}));
+  EXPECT_OPS(
+      rudevi::plan_photo_move(l, p, {200, 240}).ops,
+      (Ops{draw::copy_rect(Surface::Photo, 491, 395, Surface::Background, 0, 0, 100, 100),
+           draw::copy_rect(Surface::Background, 0, 0, Surface::Photo, 150, 190, 100, 100),
+           draw::stretch_lens(Surface::Photo, Surface::LensRight, 150, 190, 100), draw::refresh(Surface::Photo)}));
 }
 
 TEST(LimitsPreview, TheSecondPictureMovesBesideTheFirst) {
@@ -193,12 +193,12 @@ TEST(LimitsPreview, TheSecondPictureMovesBesideTheFirst) {
   LimitsPlacement p = armed(4, 2);
   p.backgroundX = 150;
   p.backgroundY = 190;
-  EXPECT_OPS(rudevi::plan_photo_move(l, p, {400, 245}).ops,
-             (Ops{draw::copy_rect(Surface::Photo, 150, 190, Surface::Background, 0, 0, 100, 100),
-                  draw::copy_rect(Surface::Background, 0, 0, Surface::Photo, 350, 195, 100, 100),
-                  draw::stretch_lens(Surface::Photo, Surface::LensRight, 150, 190, 100),
-                  draw::stretch_lens(Surface::Photo, Surface::LensLeft, 350, 195, 100),
-                  draw::refresh(Surface::Photo)}));
+  EXPECT_OPS(
+      rudevi::plan_photo_move(l, p, {400, 245}).ops,
+      (Ops{draw::copy_rect(Surface::Photo, 150, 190, Surface::Background, 0, 0, 100, 100),
+           draw::copy_rect(Surface::Background, 0, 0, Surface::Photo, 350, 195, 100, 100),
+           draw::stretch_lens(Surface::Photo, Surface::LensRight, 150, 190, 100),
+           draw::stretch_lens(Surface::Photo, Surface::LensLeft, 350, 195, 100), draw::refresh(Surface::Photo)}));
 }
 
 TEST(LimitsPreview, APictureLargerThanThePhotoIsClippedToBothPictures) {
@@ -208,17 +208,17 @@ TEST(LimitsPreview, APictureLargerThanThePhotoIsClippedToBothPictures) {
   LimitsPlacement p = armed(4);
   // Half-size 350: (300, 200) is clamped to (241, 145), the corner is
   // (-109, -205); of the 700x700 square only 483x291 lies on the photo.
-  EXPECT_OPS(rudevi::plan_photo_move(l, p, {300, 200}).ops,
-             (Ops{draw::copy_rect(Surface::Photo, 0, 0, Surface::Background, 0, 0, 592, 496),
-                  draw::copy_rect(Surface::Background, 109, 205, Surface::Photo, 0, 0, 483, 291),
-                  draw::stretch_lens(Surface::Photo, Surface::LensRight, -109, -205, 700),
-                  draw::refresh(Surface::Photo)}));
+  EXPECT_OPS(
+      rudevi::plan_photo_move(l, p, {300, 200}).ops,
+      (Ops{draw::copy_rect(Surface::Photo, 0, 0, Surface::Background, 0, 0, 592, 496),
+           draw::copy_rect(Surface::Background, 109, 205, Surface::Photo, 0, 0, 483, 291),
+           draw::stretch_lens(Surface::Photo, Surface::LensRight, -109, -205, 700), draw::refresh(Surface::Photo)}));
   // The same pixels go back where they came from.
-  EXPECT_OPS(rudevi::plan_photo_move(l, p, {300, 200}).ops,
-             (Ops{draw::copy_rect(Surface::Photo, 0, 0, Surface::Background, 109, 205, 483, 291),
-                  draw::copy_rect(Surface::Background, 109, 205, Surface::Photo, 0, 0, 483, 291),
-                  draw::stretch_lens(Surface::Photo, Surface::LensRight, -109, -205, 700),
-                  draw::refresh(Surface::Photo)}));
+  EXPECT_OPS(
+      rudevi::plan_photo_move(l, p, {300, 200}).ops,
+      (Ops{draw::copy_rect(Surface::Photo, 0, 0, Surface::Background, 109, 205, 483, 291),
+           draw::copy_rect(Surface::Background, 109, 205, Surface::Photo, 0, 0, 483, 291),
+           draw::stretch_lens(Surface::Photo, Surface::LensRight, -109, -205, 700), draw::refresh(Surface::Photo)}));
 }
 
 TEST(LimitsPreview, CopiesAreClippedToASmallerPhoto) {
@@ -229,14 +229,14 @@ TEST(LimitsPreview, CopiesAreClippedToASmallerPhoto) {
   rudevi::PictureSizes sizes;
   sizes.photoWidth = 400;
   sizes.photoHeight = 300;
-  EXPECT_OPS(rudevi::plan_photo_move(l, p, {580, 480}, sizes).ops,
-             (Ops{draw::copy_rect(Surface::Photo, 0, 0, Surface::Background, 0, 0, 100, 100),
-                  draw::stretch_lens(Surface::Photo, Surface::LensRight, 491, 395, 100),
-                  draw::refresh(Surface::Photo)}));
-  EXPECT_OPS(rudevi::plan_photo_move(l, p, {370, 260}, sizes).ops,
-             (Ops{draw::copy_rect(Surface::Background, 0, 0, Surface::Photo, 320, 210, 80, 90),
-                  draw::stretch_lens(Surface::Photo, Surface::LensRight, 320, 210, 100),
-                  draw::refresh(Surface::Photo)}));
+  EXPECT_OPS(
+      rudevi::plan_photo_move(l, p, {580, 480}, sizes).ops,
+      (Ops{draw::copy_rect(Surface::Photo, 0, 0, Surface::Background, 0, 0, 100, 100),
+           draw::stretch_lens(Surface::Photo, Surface::LensRight, 491, 395, 100), draw::refresh(Surface::Photo)}));
+  EXPECT_OPS(
+      rudevi::plan_photo_move(l, p, {370, 260}, sizes).ops,
+      (Ops{draw::copy_rect(Surface::Background, 0, 0, Surface::Photo, 320, 210, 80, 90),
+           draw::stretch_lens(Surface::Photo, Surface::LensRight, 320, 210, 100), draw::refresh(Surface::Photo)}));
 }
 
 TEST(LimitsPreview, MadeToMeasureStepsPreviewTheirLines) {
@@ -286,23 +286,25 @@ TEST(LimitsPreview, ZonesRedrawTheStoredLimitsOrPreviewWhatTheyTookUp) {
   l.lens2X = 400;
   l.lens2Y = 200;
   LimitsPlacement p;  // nothing armed: the zones redraw all the same
-  const Ops stored = join({{kFreshWork, v(180), v(420), h(194), h(306)}, circle(100, 200, 40),
-                           circle(400, 200, 40), {kShowWork}});
+  const Ops stored =
+      join({{kFreshWork, v(180), v(420), h(194), h(306)}, circle(100, 200, 40), circle(400, 200, 40), {kShowWork}});
   EXPECT_OPS(rudevi::plan_zone_temp_move(l, p, {300, 20}), stored);
   EXPECT_OPS(rudevi::plan_zone_height_move(l, p, {20, 300}), stored);
   EXPECT_OPS(rudevi::plan_zone_diam_move(l, p), stored);
 
   p.dragTemporal = true;
-  EXPECT_OPS(rudevi::plan_zone_temp_move(l, p, {300, 20}),
-             join({{kFreshWork, v(180), v(420), h(194), h(306)}, circle(100, 200, 40), circle(400, 200, 40),
-                   {kShowWork}}));
-  EXPECT_OPS(rudevi::plan_zone_temp_move(l, p, {310, 20}),
-             join({{kFreshWork, v(190), v(430), h(194), h(306)}, circle(100, 200, 40), circle(400, 200, 40),
-                   {kShowWork}}));
+  EXPECT_OPS(
+      rudevi::plan_zone_temp_move(l, p, {300, 20}),
+      join({{kFreshWork, v(180), v(420), h(194), h(306)}, circle(100, 200, 40), circle(400, 200, 40), {kShowWork}}));
+  EXPECT_OPS(
+      rudevi::plan_zone_temp_move(l, p, {310, 20}),
+      join({{kFreshWork, v(190), v(430), h(194), h(306)}, circle(100, 200, 40), circle(400, 200, 40), {kShowWork}}));
   p.dragHeight = true;
   EXPECT_OPS(rudevi::plan_zone_height_move(l, p, {20, 300}),
-             join({{kFreshWork, h(244), h(356), v(180), v(420), v(264), v(336)}, circle(100, 200, 40),
-                   circle(400, 200, 40), {kShowWork}}));
+             join({{kFreshWork, h(244), h(356), v(180), v(420), v(264), v(336)},
+                   circle(100, 200, 40),
+                   circle(400, 200, 40),
+                   {kShowWork}}));
   p.dragLensMarks = true;
   EXPECT_TRUE(rudevi::plan_zone_diam_move(l, p).empty());
 }

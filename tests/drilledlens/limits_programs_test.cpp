@@ -26,7 +26,7 @@ TEST(LimitsPrograms, BornadexIsAskedInTheLanguagesName) {
     int index;
     const char* name;
   };
-  const Row rows[] = {{0, "FRANCAIS"}, {1, "ANGLAIS"},  {2, "ALLEMAND"}, {3, "ITALIEN"},
+  const Row rows[] = {{0, "FRANCAIS"},    {1, "ANGLAIS"},  {2, "ALLEMAND"}, {3, "ITALIEN"},
                       {4, "NEERLANDAIS"}, {5, "FRANCAIS"}, {-1, "FRANCAIS"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.index);
@@ -46,11 +46,8 @@ TEST(LimitsPrograms, AProgramAnswersWhenTheClipboardChangedAfterTheRequest) {
     bool answered;
   };
   const Row rows[] = {
-      {"untouched", 41, 41, false},
-      {"written", 41, 43, true},
-      {"emptied only", 41, 42, true},
-      {"no sequence numbers", 0, 0, true},
-      {"wrapped", 0xFFFFFFFFu, 1, true},
+      {"untouched", 41, 41, false},        {"written", 41, 43, true},         {"emptied only", 41, 42, true},
+      {"no sequence numbers", 0, 0, true}, {"wrapped", 0xFFFFFFFFu, 1, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -85,8 +82,8 @@ TEST(LimitsPrograms, BornadexRepliesReadAsAtofDoes) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    const auto reply = r.text ? rudevi::read_bornadex_reply(std::string_view(*r.text))
-                              : rudevi::read_bornadex_reply(std::nullopt);
+    const auto reply =
+        r.text ? rudevi::read_bornadex_reply(std::string_view(*r.text)) : rudevi::read_bornadex_reply(std::nullopt);
     EXPECT_EQ(reply.answer, r.answer);
     EXPECT_EQ(reply.sideMm, r.side);
   }

@@ -68,7 +68,8 @@ class DialogSide {
   static bool wait_handling_sent_messages(HANDLE process, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return false;
       const DWORD r = MsgWaitForMultipleObjects(1, &process, FALSE, static_cast<DWORD>(left.count()), QS_SENDMESSAGE);
       if (r == WAIT_OBJECT_0) return true;
@@ -169,7 +170,7 @@ TEST(LimitsStandins, BornadexPlaysOneAnswerPerRunAndLeavesThePicturesWhenAsked) 
   EXPECT_EQ(right->height(), 257);
   EXPECT_TRUE(is_black(*right, 128, 128));  // a disc
   EXPECT_TRUE(is_white(*right, 2, 2));
-  EXPECT_TRUE(is_white(*left, 128, 128));   // a ring
+  EXPECT_TRUE(is_white(*left, 128, 128));  // a ring
   EXPECT_TRUE(is_black(*left, 128 + 97, 128));
   EXPECT_TRUE(is_white(*left, 2, 2));
 

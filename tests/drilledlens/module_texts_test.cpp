@@ -12,8 +12,8 @@ TEST(ModuleTexts, TheEntrysCaptionsByLanguage) {
     const char* show;
   };
   const Row rows[] = {
-      {0, "S\xe9lection", "Limites", "Afficher"},     {1, "S\xe9lection", "Limites", "Afficher"},
-      {2, "S\xe9lection", "Limites", "Afficher"},     {3, "Selezionare", "Delimitare", "Schermo"},
+      {0, "S\xe9lection", "Limites", "Afficher"}, {1, "S\xe9lection", "Limites", "Afficher"},
+      {2, "S\xe9lection", "Limites", "Afficher"}, {3, "Selezionare", "Delimitare", "Schermo"},
       {4, "Keuze", "Limieten", "Afbeelden"},
   };
   for (const Row& r : rows) {

@@ -12,10 +12,9 @@ TEST(OemCodePage, LanguageDriversNameTheirCodePage) {
     OemCodePage expected;
   };
   const Row rows[] = {
-      {0x01, OemCodePage::Cp437}, {0x0D, OemCodePage::Cp437}, {0x0F, OemCodePage::Cp437},
-      {0x1B, OemCodePage::Cp437}, {0x02, OemCodePage::Cp850}, {0x0E, OemCodePage::Cp850},
-      {0x10, OemCodePage::Cp850}, {0x37, OemCodePage::Cp850}, {0x00, OemCodePage::None},
-      {0x03, OemCodePage::None},  {0x57, OemCodePage::None},  {0x58, OemCodePage::None},
+      {0x01, OemCodePage::Cp437}, {0x0D, OemCodePage::Cp437}, {0x0F, OemCodePage::Cp437}, {0x1B, OemCodePage::Cp437},
+      {0x02, OemCodePage::Cp850}, {0x0E, OemCodePage::Cp850}, {0x10, OemCodePage::Cp850}, {0x37, OemCodePage::Cp850},
+      {0x00, OemCodePage::None},  {0x03, OemCodePage::None},  {0x57, OemCodePage::None},  {0x58, OemCodePage::None},
       {0x64, OemCodePage::None},  {0x65, OemCodePage::None},  {0xC8, OemCodePage::None},
   };
   for (const Row& r : rows) EXPECT_EQ(dbase::oem_code_page(r.driver), r.expected) << int(r.driver);

@@ -12,17 +12,28 @@ using Lines = std::vector<std::string>;
 
 const char* name(plan::Surface s) {
   switch (s) {
-    case plan::Surface::CleanFace: return "CleanFace";
-    case plan::Surface::Photo: return "Photo";
-    case plan::Surface::LensLeft: return "LensLeft";
-    case plan::Surface::LensRight: return "LensRight";
-    case plan::Surface::StretchedLeft: return "StretchedLeft";
-    case plan::Surface::StretchedRight: return "StretchedRight";
-    case plan::Surface::LimitsLeft: return "LimitsLeft";
-    case plan::Surface::LimitsRight: return "LimitsRight";
-    case plan::Surface::MaskLeft: return "MaskLeft";
-    case plan::Surface::MaskRight: return "MaskRight";
-    case plan::Surface::Mask: return "Mask";
+    case plan::Surface::CleanFace:
+      return "CleanFace";
+    case plan::Surface::Photo:
+      return "Photo";
+    case plan::Surface::LensLeft:
+      return "LensLeft";
+    case plan::Surface::LensRight:
+      return "LensRight";
+    case plan::Surface::StretchedLeft:
+      return "StretchedLeft";
+    case plan::Surface::StretchedRight:
+      return "StretchedRight";
+    case plan::Surface::LimitsLeft:
+      return "LimitsLeft";
+    case plan::Surface::LimitsRight:
+      return "LimitsRight";
+    case plan::Surface::MaskLeft:
+      return "MaskLeft";
+    case plan::Surface::MaskRight:
+      return "MaskRight";
+    case plan::Surface::Mask:
+      return "Mask";
   }
   return "?";
 }
@@ -47,8 +58,8 @@ struct Describe {
            std::to_string(o.x) + "," + std::to_string(o.y) + " " + name(o.rop);
   }
   std::string operator()(const plan::Stretch& o) const {
-    return std::string("Stretch ") + name(o.source) + " " + show(o.from) + " -> " + name(o.target) + " " +
-           show(o.to) + " " + name(o.rop);
+    return std::string("Stretch ") + name(o.source) + " " + show(o.from) + " -> " + name(o.target) + " " + show(o.to) +
+           " " + name(o.rop);
   }
   std::string operator()(const plan::Line& o) const {
     return std::string("Line ") + name(o.target) + " (" + std::to_string(o.x0) + "," + std::to_string(o.y0) + ")-(" +
@@ -61,7 +72,9 @@ struct Describe {
   std::string operator()(const plan::FillWhite& o) const {
     return std::string("FillWhite ") + name(o.target) + " " + show(o.area);
   }
-  std::string operator()(const plan::Invert& o) const { return std::string("Invert ") + name(o.target) + " " + show(o.area); }
+  std::string operator()(const plan::Invert& o) const {
+    return std::string("Invert ") + name(o.target) + " " + show(o.area);
+  }
   std::string operator()(const plan::FillPoly& o) const {
     return std::string("FillPoly ") + name(o.target) + " " + std::to_string(o.x0) + "," + std::to_string(o.x1) + "," +
            std::to_string(o.y0) + "," + std::to_string(o.y1);
@@ -100,10 +113,10 @@ const std::string kRightLens = "Blit StretchedRight (0,0 140x140) -> Photo at 19
 
 TEST(StretchLenses, BothPicturesIntoWorkPicturesOfTheBoxSize) {
   const auto p = plan::stretch_lenses(pair_box(30, 194, 150, 50), fitted({300, 100}, {280, 90}));
-  EXPECT_EQ(describe(p), (Lines{"Resize StretchedLeft 150x50",
-                                "Stretch LensLeft (0,0 300x100) -> StretchedLeft (0,0 150x50) SrcCopy",
-                                "Resize StretchedRight 150x50",
-                                "Stretch LensRight (0,0 280x90) -> StretchedRight (0,0 150x50) SrcCopy"}));
+  EXPECT_EQ(
+      describe(p),
+      (Lines{"Resize StretchedLeft 150x50", "Stretch LensLeft (0,0 300x100) -> StretchedLeft (0,0 150x50) SrcCopy",
+             "Resize StretchedRight 150x50", "Stretch LensRight (0,0 280x90) -> StretchedRight (0,0 150x50) SrcCopy"}));
 }
 
 TEST(StretchLenses, NothingWithoutALensOrWithAnEmptyBox) {
@@ -201,8 +214,8 @@ TEST(RedrawPhoto, CirclesAroundTheLensMarks) {
   EXPECT_EQ(describe(plan::redraw_photo(pair_box(), f, l, kFace, true)),
             (Lines{"Copy CleanFace -> Photo", "Line Photo (0,0)-(592,0)", "Line Photo (0,0)-(592,0)",
                    "Line Photo (0,0)-(0,496)", "Line Photo (0,0)-(0,496)", "Line Photo (0,0)-(0,496)",
-                   "Line Photo (0,0)-(0,496)", "Ellipse Photo (110,200)-(190,280)",
-                   "Ellipse Photo (402,200)-(482,280)", kLeftLens, kRightLens, "Refresh"}));
+                   "Line Photo (0,0)-(0,496)", "Ellipse Photo (110,200)-(190,280)", "Ellipse Photo (402,200)-(482,280)",
+                   kLeftLens, kRightLens, "Refresh"}));
 }
 
 TEST(RedrawPhoto, LensPicturesMergedIntoTheirSquares) {
@@ -243,8 +256,7 @@ TEST(BuildMask, FilledLensesStretchedIntoTheBoxesThenInverted) {
             (Lines{"Copy LensLeft -> MaskLeft", "FillPoly MaskLeft 0,200,0,199", "Copy LensRight -> MaskRight",
                    "FillPoly MaskRight 0,190,0,209", "Resize Mask 592x496", "FillWhite Mask (0,0 592x496)",
                    "Stretch MaskLeft (0,0 200x200) -> Mask (30,194 140x140) SrcCopy",
-                   "Stretch MaskRight (0,0 190x210) -> Mask (191,194 140x140) SrcCopy",
-                   "Invert Mask (0,0 592x496)"}));
+                   "Stretch MaskRight (0,0 190x210) -> Mask (191,194 140x140) SrcCopy", "Invert Mask (0,0 592x496)"}));
 }
 
 TEST(BuildMask, NothingWithoutFittedPictures) {

@@ -35,12 +35,10 @@ TEST(PhotoSlot, MiddleAndOffsetFromTheGap) {
     int middle, offset;
   };
   const Row rows[] = {
-      {30, 140, 20, 180, 190},   // the offset is the right box's left edge
-      {30, 140, 21, 180, 190},   // 10.5 truncated twice: the right box starts at 191
-      {30, 140, 0, 170, 170},
-      {30, 140, 1, 170, 170},
-      {30, 140, -4, 168, 166},
-      {30, 140, -5, 168, 166},   // -2.5 truncated toward zero
+      {30, 140, 20, 180, 190},  // the offset is the right box's left edge
+      {30, 140, 21, 180, 190},  // 10.5 truncated twice: the right box starts at 191
+      {30, 140, 0, 170, 170},  {30, 140, 1, 170, 170},
+      {30, 140, -4, 168, 166}, {30, 140, -5, 168, 166},  // -2.5 truncated toward zero
       {30, 140, -1, 170, 170},
   };
   for (const Row& r : rows) {
@@ -119,7 +117,9 @@ TEST(Memorise, AFailureLeavesNoFileAndTheSlotNotOffered) {
   const Row rows[] = {
       {MemoriseFailure::SaveMissing, ""},  // the saving routine has shown "Save non chargée"
       {MemoriseFailure::PhotoNotWritten, "Impossible d'enregistrer ..\\images\\photovt2.bmp."},
-      {MemoriseFailure::FillPoly2bMissing, "FillPoly2b non charg\xE9" "e"},
+      {MemoriseFailure::FillPoly2bMissing,
+       "FillPoly2b non charg\xE9"
+       "e"},
       {MemoriseFailure::MaskNotWritten, "Impossible d'enregistrer ..\\IMAGES\\masquete2.bmp."},
   };
   for (const Row& r : rows) {
@@ -130,8 +130,7 @@ TEST(Memorise, AFailureLeavesNoFileAndTheSlotNotOffered) {
     const auto out = rudevi::memorise_slot(slots, 2, record, r.failure, false);
     EXPECT_FALSE(out.memorised);
     EXPECT_EQ(slots[1].present, 0);
-    EXPECT_EQ(out.delete_files,
-              (std::array<std::string, 2>{"..\\images\\photovt2.bmp", "..\\IMAGES\\masquete2.bmp"}));
+    EXPECT_EQ(out.delete_files, (std::array<std::string, 2>{"..\\images\\photovt2.bmp", "..\\IMAGES\\masquete2.bmp"}));
     EXPECT_EQ(out.report, r.report);
     EXPECT_FALSE(out.visu_enabled);  // slot 2 was the only one
     EXPECT_FALSE(out.click_visu);
@@ -170,8 +169,11 @@ TEST(PhotoButtons, PlacesOfTheFourButtons) {
     bool chain;
     rudevi::ButtonPlace place;
   };
-  const Row rows[] = {{1, false, {640, 264, 57, 57}}, {2, false, {704, 264, 57, 57}}, {3, false, {640, 328, 57, 57}},
-                      {4, false, {704, 328, 57, 57}}, {1, true, {640, 264, 121, 121}}};
+  const Row rows[] = {{1, false, {640, 264, 57, 57}},
+                      {2, false, {704, 264, 57, 57}},
+                      {3, false, {640, 328, 57, 57}},
+                      {4, false, {704, 328, 57, 57}},
+                      {1, true, {640, 264, 121, 121}}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.n) + (r.chain ? " chain" : ""));
     const auto p = rudevi::photo_button_place(r.n, r.chain);

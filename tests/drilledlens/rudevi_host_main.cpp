@@ -6,8 +6,7 @@
 
 #include "common/number_text.h"
 
-using VerresRudeviFn = void(__stdcall*)(int, int, int, int, int, int, int, float, int, int, int, int, int, int,
-                                        int);
+using VerresRudeviFn = void(__stdcall*)(int, int, int, int, int, int, int, float, int, int, int, int, int, int, int);
 
 int main(int argc, char** argv) {
   const int chain = argc > 1 ? numtext::parse_int(argv[1]) : 0;

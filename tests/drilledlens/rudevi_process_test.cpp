@@ -45,20 +45,34 @@ TEST(RudeviInAFolderOfItsOwn, MissingLibrariesAndEntriesAreReportedAndTheStartUp
       {"no Tracol", {omnexa, filter}, {{"Tracol.dll manquante", ""}}, true},
       {"filter without CleanImage",
        {omnexa, tracol, filter_without_clean},
-       {{"CleanImage non charg\xe9" "e", ""}},
+       {{"CleanImage non charg\xe9"
+         "e",
+         ""}},
        false},
       {"no Omnexa",
        {tracol, filter},
-       {{"Omnexa.dll manquante", ""}, {"Load non charg\xe9" "e", ""}, {"Save non charg\xe9" "e", ""}},
+       {{"Omnexa.dll manquante", ""},
+        {"Load non charg\xe9"
+         "e",
+         ""},
+        {"Save non charg\xe9"
+         "e",
+         ""}},
        false},
       {"nothing",
        {},
        {{"Omnexa.dll manquante", ""},
         {"Tracol.dll manquante", ""},
         {"filter.dll manquante", ""},
-        {"Load non charg\xe9" "e", ""},
-        {"CleanImage non charg\xe9" "e", ""},
-        {"Save non charg\xe9" "e", ""}},
+        {"Load non charg\xe9"
+         "e",
+         ""},
+        {"CleanImage non charg\xe9"
+         "e",
+         ""},
+        {"Save non charg\xe9"
+         "e",
+         ""}},
        false},
   };
   for (const Row& r : rows) {
@@ -70,8 +84,7 @@ TEST(RudeviInAFolderOfItsOwn, MissingLibrariesAndEntriesAreReportedAndTheStartUp
       ASSERT_TRUE(CopyFileA((harness::bin_dir() + "\\" + own).c_str(), (app + "\\" + own).c_str(), FALSE));
     }
     for (const Library& lib : r.libraries) {
-      ASSERT_TRUE(CopyFileA((harness::bin_dir() + "\\" + lib.source).c_str(), (app + "\\" + lib.file).c_str(),
-                            FALSE))
+      ASSERT_TRUE(CopyFileA((harness::bin_dir() + "\\" + lib.source).c_str(), (app + "\\" + lib.file).c_str(), FALSE))
           << lib.source;
     }
     const auto photo = bmp::write(rudevitest::marked_photo());

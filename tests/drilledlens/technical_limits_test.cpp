@@ -50,8 +50,8 @@ TEST(TechnicalLimits, AfterTheDialogTheOuterLinesAreClampedToThePhoto) {
 
 TEST(TechnicalLimits, OnlyTheOuterEndsAreBounded) {
   TechnicalLimits l;
-  l.heightTopY = 700;      // below the photo: not the top line's bound
-  l.heightBottomY = -30;   // above it: not the bottom line's bound
+  l.heightTopY = 700;     // below the photo: not the top line's bound
+  l.heightBottomY = -30;  // above it: not the bottom line's bound
   l.temporalLeftX = 900;
   l.temporalRightX = -9;
   l.markRadius = -1.0f;

@@ -124,12 +124,9 @@ TEST(SuitContour, TiesGoToTheFirstNeighbourInIndexOrder) {
   // above, above right, left, right, below left, below, below right is the
   // first step.
   const OrderCase cases[] = {
-      {"above left before above", {4, 6}, {5, 6}},
-      {"above before above right", {5, 6}, {6, 6}},
-      {"above right before left", {6, 6}, {4, 5}},
-      {"left before right", {4, 5}, {6, 5}},
-      {"right before below left", {6, 5}, {4, 4}},
-      {"below left before below", {4, 4}, {5, 4}},
+      {"above left before above", {4, 6}, {5, 6}},  {"above before above right", {5, 6}, {6, 6}},
+      {"above right before left", {6, 6}, {4, 5}},  {"left before right", {4, 5}, {6, 5}},
+      {"right before below left", {6, 5}, {4, 4}},  {"below left before below", {4, 4}, {5, 4}},
       {"below before below right", {5, 4}, {6, 4}},
   };
   for (const auto& c : cases) {
@@ -171,7 +168,8 @@ TEST(SuitContour, NeighboursOutsideThePictureAreSkipped) {
 
 TEST(SuitContour, AStartOutsideThePictureLeavesThePathAlone) {
   const auto img = blue_points(6, 4, {}, 0);
-  for (auto [x, y] : {std::pair{-1, 2}, std::pair{6, 2}, std::pair{2, 0}, std::pair{2, 5}, std::pair{2, -2147483647 - 1}}) {
+  for (auto [x, y] :
+       {std::pair{-1, 2}, std::pair{6, 2}, std::pair{2, 0}, std::pair{2, 5}, std::pair{2, -2147483647 - 1}}) {
     SCOPED_TRACE(testing::Message() << x << ", " << y);
     std::vector<int> path(kPathInts, -9);
     EXPECT_FALSE(filters::suit_contour(img, x, y, path.data()));

@@ -33,21 +33,22 @@ dib::PackedDib random_contours(std::mt19937& rng, int width, int height, Rgb mar
       draw_outline(img, x0, y0, x1, y1, marker);
       if (gap >= 0) {
         const int along = gap % std::max(1, x1 - x0 + y1 - y0 + 2);
-        if (along <= x1 - x0) plot(img, x0 + along, y0, 0x808080);
-        else plot(img, x0, y0 + along - (x1 - x0) - 1, 0x808080);
+        if (along <= x1 - x0)
+          plot(img, x0 + along, y0, 0x808080);
+        else
+          plot(img, x0, y0 + along - (x1 - x0) - 1, 0x808080);
       }
     } else if (kind == 1) {  // ellipse outline, sampled densely
       const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0, rx = (x1 - x0) / 2.0, ry = (y1 - y0) / 2.0;
       for (int k = 0; k < 720; ++k) {
         if (gap >= 0 && k / 18 == gap) continue;
         const double a = k * 3.14159265358979 / 360.0;
-        plot(img, static_cast<int>(std::lround(cx + rx * std::cos(a))), static_cast<int>(std::lround(cy + ry * std::sin(a))),
-             marker);
+        plot(img, static_cast<int>(std::lround(cx + rx * std::cos(a))),
+             static_cast<int>(std::lround(cy + ry * std::sin(a))), marker);
       }
     } else if (kind == 2) {  // line
       const int steps = std::max(x1 - x0, y1 - y0) + 1;
-      for (int k = 0; k <= steps; ++k)
-        plot(img, x0 + (x1 - x0) * k / steps, y1 - (y1 - y0) * k / steps, marker);
+      for (int k = 0; k <= steps; ++k) plot(img, x0 + (x1 - x0) * k / steps, y1 - (y1 - y0) * k / steps, marker);
     } else {  // stray pixels, of both markers
       for (int k = pick(rng, 1, 8); k > 0; --k)
         plot(img, pick(rng, 0, width - 1), pick(rng, 0, height - 1), pick(rng, 0, 3) ? marker : (marker ^ 0xFFFFFF));

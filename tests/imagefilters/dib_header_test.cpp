@@ -33,8 +33,13 @@ TEST(DibHeader, ReadsCoreHeadersAndTheirColourTables) {
 TEST(DibHeader, WidthAndHeightAreTheLowSixteenBits) {
   std::vector<std::uint8_t> h(40, 0);
   h[0] = 40;
-  h[4] = 0x01; h[5] = 0x02; h[6] = 0x03;  // biWidth 0x030201
-  h[8] = 0xFF; h[9] = 0xFF; h[10] = 0xFF; h[11] = 0xFF;  // biHeight -1
+  h[4] = 0x01;
+  h[5] = 0x02;
+  h[6] = 0x03;  // biWidth 0x030201
+  h[8] = 0xFF;
+  h[9] = 0xFF;
+  h[10] = 0xFF;
+  h[11] = 0xFF;  // biHeight -1
   EXPECT_EQ(dibcore::largeurDib(h.data(), h.size()), 0x0201);
   EXPECT_EQ(dibcore::hauteurDib(h.data(), h.size()), 0xFFFF);
 }

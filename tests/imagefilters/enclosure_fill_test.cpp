@@ -11,9 +11,9 @@
 
 namespace {
 
-using testimg::Rgb;
 using testimg::from_rows;
 using testimg::pixels;
+using testimg::Rgb;
 
 constexpr Rgb B = 0x000000, W = 0xFFFFFF, G = 0x808080;
 
@@ -156,8 +156,8 @@ class FillsMatchTheirLiteralForms : public ::testing::Test {
       } else {
         box[0] = pick(-3, w + 3), box[1] = pick(-3, w + 3), box[2] = pick(-9, h + 9), box[3] = pick(-9, h + 9);
       }
-      SCOPED_TRACE(testing::Message() << "round " << round << ": " << w << " x " << h << ", box " << box[0]
-                                      << " " << box[1] << " " << box[2] << " " << box[3]);
+      SCOPED_TRACE(testing::Message() << "round " << round << ": " << w << " x " << h << ", box " << box[0] << " "
+                                      << box[1] << " " << box[2] << " " << box[3]);
       auto a = picture, b = picture;
       fast(a, box);
       slow(b, box);
@@ -167,23 +167,27 @@ class FillsMatchTheirLiteralForms : public ::testing::Test {
 };
 
 TEST_F(FillsMatchTheirLiteralForms, FillPoly2b) {
-  check(B, [](auto& img, const int* b) { filters::fill_poly2b(img, b[0], b[1], b[2], b[3]); },
-        [](auto& img, const int* b) { literal::fill_poly2b(img, b[0], b[1], b[2], b[3]); }, 3000);
+  check(
+      B, [](auto& img, const int* b) { filters::fill_poly2b(img, b[0], b[1], b[2], b[3]); },
+      [](auto& img, const int* b) { literal::fill_poly2b(img, b[0], b[1], b[2], b[3]); }, 3000);
 }
 
 TEST_F(FillsMatchTheirLiteralForms, FillPoly2) {
-  check(B, [](auto& img, const int* b) { filters::fill_poly2(img, b[0], b[1], b[2], b[3]); },
-        [](auto& img, const int* b) { literal::fill_poly2(img, b[0], b[1], b[2], b[3]); }, 2000);
+  check(
+      B, [](auto& img, const int* b) { filters::fill_poly2(img, b[0], b[1], b[2], b[3]); },
+      [](auto& img, const int* b) { literal::fill_poly2(img, b[0], b[1], b[2], b[3]); }, 2000);
 }
 
 TEST_F(FillsMatchTheirLiteralForms, FillPoly3) {
-  check(W, [](auto& img, const int* b) { filters::fill_poly3(img, b[0], b[1], b[2], b[3]); },
-        [](auto& img, const int* b) { literal::fill_poly3(img, b[0], b[1], b[2], b[3]); }, 2000);
+  check(
+      W, [](auto& img, const int* b) { filters::fill_poly3(img, b[0], b[1], b[2], b[3]); },
+      [](auto& img, const int* b) { literal::fill_poly3(img, b[0], b[1], b[2], b[3]); }, 2000);
 }
 
 TEST_F(FillsMatchTheirLiteralForms, FillPoly) {
-  check(B, [](auto& img, const int*) { filters::fill_poly(img); }, [](auto& img, const int*) { literal::fill_poly(img); },
-        2000);
+  check(
+      B, [](auto& img, const int*) { filters::fill_poly(img); }, [](auto& img, const int*) { literal::fill_poly(img); },
+      2000);
 }
 
 TEST_F(FillsMatchTheirLiteralForms, FillPoly2bOnAPhotoSizedPicture) {

@@ -78,8 +78,9 @@ void expect_same(const std::string& what, const Op& fast, const Op& slow, const 
 // For operations without results.
 template <class Fast, class Slow>
 void expect_same_pixels(const std::string& what, Fast fast, Slow slow) {
-  expect_same(what, [&](PackedDib& img, std::vector<int>&) { fast(img); },
-              [&](PackedDib& img, std::vector<int>&) { slow(img); });
+  expect_same(
+      what, [&](PackedDib& img, std::vector<int>&) { fast(img); },
+      [&](PackedDib& img, std::vector<int>&) { slow(img); });
 }
 
 TEST(FastPaths, LevelsAreTheProcessorsOrLower) {
@@ -105,36 +106,40 @@ TEST(FastPaths, MarkerAndGreyOperations) {
 
 TEST(FastPaths, Thresholds) {
   for (int t : {INT_MIN, -5, -1, 0, 1, 2, 100, 254, 255, 256, INT_MAX}) {
-    expect_same_pixels("BlackAndWhite " + std::to_string(t), [t](PackedDib& i) { filters::black_and_white(i, t); },
-                       [t](PackedDib& i) { literal::black_and_white(i, t); });
+    expect_same_pixels(
+        "BlackAndWhite " + std::to_string(t), [t](PackedDib& i) { filters::black_and_white(i, t); },
+        [t](PackedDib& i) { literal::black_and_white(i, t); });
   }
   for (int t : {INT_MIN, -3, 0, 1, 77, 255, 256, 257, INT_MAX}) {
-    expect_same_pixels("chercheLuminance " + std::to_string(t),
-                       [t](PackedDib& i) { filters::cherche_luminance(i, t); },
-                       [t](PackedDib& i) { literal::cherche_luminance(i, t); });
+    expect_same_pixels(
+        "chercheLuminance " + std::to_string(t), [t](PackedDib& i) { filters::cherche_luminance(i, t); },
+        [t](PackedDib& i) { literal::cherche_luminance(i, t); });
   }
 }
 
 TEST(FastPaths, ChannelsAndColours) {
   const int flags[][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {-1, 0x10000, 7}, {0, 0, 0}, {5, 5, 5}};
   for (const auto& f : flags) {
-    expect_same_pixels("composanteRGB " + std::to_string(f[0]) + "," + std::to_string(f[1]) + "," + std::to_string(f[2]),
-                       [&f](PackedDib& i) { filters::composante_rgb(i, f[0], f[1], f[2]); },
-                       [&f](PackedDib& i) { literal::composante_rgb(i, f[0], f[1], f[2]); });
+    expect_same_pixels(
+        "composanteRGB " + std::to_string(f[0]) + "," + std::to_string(f[1]) + "," + std::to_string(f[2]),
+        [&f](PackedDib& i) { filters::composante_rgb(i, f[0], f[1], f[2]); },
+        [&f](PackedDib& i) { literal::composante_rgb(i, f[0], f[1], f[2]); });
   }
   for (int level : {5, 0, 255, 256, -1}) {
-    expect_same_pixels("detp " + std::to_string(level), [level](PackedDib& i) { filters::detp(i, level); },
-                       [level](PackedDib& i) { literal::detp(i, level); });
+    expect_same_pixels(
+        "detp " + std::to_string(level), [level](PackedDib& i) { filters::detp(i, level); },
+        [level](PackedDib& i) { literal::detp(i, level); });
   }
   // (red, green, blue): (1, 2, 3) is sprinkled, (9, 7, 255) too.
   const int colours[][3] = {{1, 2, 3}, {9, 7, 255}, {0, 0, 0}, {1, 2, 3 + 256}, {-1, 2, 3}};
   for (const auto& c : colours) {
     const std::string rgb = std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
-    expect_same_pixels("TwoColors " + rgb, [&c](PackedDib& i) { filters::two_colors(i, c[0], c[1], c[2]); },
-                       [&c](PackedDib& i) { literal::two_colors(i, c[0], c[1], c[2]); });
-    expect_same_pixels("ReplaceColor " + rgb,
-                       [&c](PackedDib& i) { filters::replace_color(i, c[0], c[1], c[2], 300, 40, -2); },
-                       [&c](PackedDib& i) { literal::replace_color(i, c[0], c[1], c[2], 300, 40, -2); });
+    expect_same_pixels(
+        "TwoColors " + rgb, [&c](PackedDib& i) { filters::two_colors(i, c[0], c[1], c[2]); },
+        [&c](PackedDib& i) { literal::two_colors(i, c[0], c[1], c[2]); });
+    expect_same_pixels(
+        "ReplaceColor " + rgb, [&c](PackedDib& i) { filters::replace_color(i, c[0], c[1], c[2], 300, 40, -2); },
+        [&c](PackedDib& i) { literal::replace_color(i, c[0], c[1], c[2], 300, 40, -2); });
   }
 }
 
@@ -191,7 +196,8 @@ void expect_same_on(const std::string& what, const PackedDib& source, Fast fast,
     std::vector<int> ra, rb;
     fast(a, ra);
     slow(b, rb);
-    ASSERT_EQ(a.bytes(), b.bytes()) << what << ", " << name(level) << ", " << source.width() << " x " << source.height();
+    ASSERT_EQ(a.bytes(), b.bytes()) << what << ", " << name(level) << ", " << source.width() << " x "
+                                    << source.height();
     ASSERT_EQ(ra, rb) << what << ", " << name(level) << ", " << source.width() << " x " << source.height();
   }
 }
@@ -251,9 +257,9 @@ TEST(FastPaths, MasqueWithPicturesOfTheSameOrAnotherWidth) {
       const int h2 = static_cast<int>((first.pixel_count() + w2 - 1) / w2) + 1;
       return picture(w2, h2, static_cast<std::uint32_t>(w2 * 31 + h2));
     };
-    expect_same_pixels("Masque " + std::to_string(second_width),
-                       [&](PackedDib& i) { ASSERT_TRUE(filters::masque(i, second(i))); },
-                       [&](PackedDib& i) { ASSERT_TRUE(literal::masque(i, second(i))); });
+    expect_same_pixels(
+        "Masque " + std::to_string(second_width), [&](PackedDib& i) { ASSERT_TRUE(filters::masque(i, second(i))); },
+        [&](PackedDib& i) { ASSERT_TRUE(literal::masque(i, second(i))); });
   }
 }
 
@@ -299,17 +305,23 @@ const KernelCase kKernels[] = {
     {"mixed signs", {3, -5, 7, 0, 2, -9, 4, 1, -2}, filters::conv::Width::k16, {1, 3, -7, 16}},
     {"nothing", {0, 0, 0, 0, 0, 0, 0, 0, 0}, filters::conv::Width::k16, {1, -5}},
     // Sums reaching +-32640, the widest that 16-bit lanes take.
-    {"16-bit limits", {128, 0, 0, 0, 0, 0, 0, 0, -128}, filters::conv::Width::k16,
+    {"16-bit limits",
+     {128, 0, 0, 0, 0, 0, 0, 0, -128},
+     filters::conv::Width::k16,
      {1, -1, 2, 255, 32767, 32768, 65535, 65536, INT_MAX, INT_MIN}},
     {"16-bit, one sign", {64, 64, 0, 0, 0, 0, 0, 0, 0}, filters::conv::Width::k16, {1, 128, 129, -32767}},
     {"just past 16 bits", {129, 0, 0, 0, 0, 0, 0, 0, -1}, filters::conv::Width::k32, {1, 2, 129, 32768, -65537}},
     {"32-bit", {100000, -200000, 3, 0, 5000, 0, 0, -7, 1}, filters::conv::Width::k32, {1, -3, 1000, 1 << 20, INT_MIN}},
     // Sums reaching +-2147483520, the widest that 32 bits take.
-    {"32-bit limits", {8421504, 0, 0, 0, 0, 0, 0, 0, -8421504}, filters::conv::Width::k32,
+    {"32-bit limits",
+     {8421504, 0, 0, 0, 0, 0, 0, 0, -8421504},
+     filters::conv::Width::k32,
      {1, -1, 7, 65536, INT_MAX, INT_MIN}},
     {"just past 32 bits", {8421505, 0, 0, 0, 0, 0, 0, 0, 0}, filters::conv::Width::k64, {1, 3, INT_MAX}},
-    {"64-bit", {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
-     filters::conv::Width::k64, {1, -1, 16, INT_MAX, INT_MIN}},
+    {"64-bit",
+     {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+     filters::conv::Width::k64,
+     {1, -1, 16, INT_MAX, INT_MIN}},
     {"64-bit, negative", {INT_MIN, 0, 0, 0, INT_MIN, 0, 0, 0, 1}, filters::conv::Width::k64, {1, 3, INT_MIN}},
 };
 
@@ -323,10 +335,12 @@ TEST(FastPaths, FiltersForEveryKindOfKernel) {
     for (int d : c.divisors) {
       const std::string what = std::string(c.name) + " / " + std::to_string(d);
       const int* k = c.kernel;
-      expect_same_pixels("Filtre " + what, [=](PackedDib& i) { ASSERT_TRUE(filters::filtre(i, k, d)); },
-                         [=](PackedDib& i) { ASSERT_TRUE(literal::filtre(i, k, d)); });
-      expect_same_pixels("FiltreEx " + what, [=](PackedDib& i) { ASSERT_TRUE(filters::filtre_ex(i, k, d)); },
-                         [=](PackedDib& i) { ASSERT_TRUE(literal::filtre_ex(i, k, d)); });
+      expect_same_pixels(
+          "Filtre " + what, [=](PackedDib& i) { ASSERT_TRUE(filters::filtre(i, k, d)); },
+          [=](PackedDib& i) { ASSERT_TRUE(literal::filtre(i, k, d)); });
+      expect_same_pixels(
+          "FiltreEx " + what, [=](PackedDib& i) { ASSERT_TRUE(filters::filtre_ex(i, k, d)); },
+          [=](PackedDib& i) { ASSERT_TRUE(literal::filtre_ex(i, k, d)); });
       expect_same(
           "FiltreCouleur " + what,
           [=](PackedDib& i, std::vector<int>&) { ASSERT_TRUE(filters::filtre_couleur(i, k, d)); },
@@ -392,9 +406,18 @@ TEST(FastPaths, ChercheIdentique) {
     std::pair<int, int> (*at)(const PackedDib&);
   };
   const Reference references[] = {
-      {"middle", [](const PackedDib& i) { return std::pair{i.width() / 2, i.height() / 2 + 1}; }},
-      {"first", [](const PackedDib& i) { return std::pair{0, i.height() + 1}; }},
-      {"outside", [](const PackedDib&) { return std::pair{0, 1}; }},
+      {"middle",
+       [](const PackedDib& i) {
+         return std::pair{i.width() / 2, i.height() / 2 + 1};
+       }},
+      {"first",
+       [](const PackedDib& i) {
+         return std::pair{0, i.height() + 1};
+       }},
+      {"outside",
+       [](const PackedDib&) {
+         return std::pair{0, 1};
+       }},
   };
   for (const Reference& r : references) {
     expect_same_pixels(

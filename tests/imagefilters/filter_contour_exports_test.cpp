@@ -60,7 +60,8 @@ TEST_F(ContourExports, TraceLigneDrawsWithTheCurrentPen) {
 
 TEST_F(ContourExports, TraceCercleIsTheEllipseOfItsSquare) {
   int result = 0;
-  const auto drawn = canvas_after(200, 200, [&](HDC dc) { result = dll.entry<Circle>("traceCercle")(dc, 100, 100, 10); });
+  const auto drawn =
+      canvas_after(200, 200, [&](HDC dc) { result = dll.entry<Circle>("traceCercle")(dc, 100, 100, 10); });
   EXPECT_NE(result, 0);
   const auto expected = canvas_after(200, 200, [](HDC dc) { Ellipse(dc, 90, 90, 110, 110); });
   EXPECT_EQ(drawn, expected);
@@ -77,7 +78,8 @@ TEST_F(ContourExports, DessineFillsTheCornersDrawsTheSquareAndCopiesThePicture) 
     copy = run(picture, [&](HBITMAP b) { return dll.entry<Draw>("Dessine")(dc, b, corners.data()); });
   });
   EXPECT_EQ(copy, testimg::pixels(picture));
-  const std::vector<std::pair<LONG, LONG>> expected{{123, 199}, {223, 199}, {223, 299}, {123, 299}, {123, 199}, {-1, -1}};
+  const std::vector<std::pair<LONG, LONG>> expected{{123, 199}, {223, 199}, {223, 299},
+                                                    {123, 299}, {123, 199}, {-1, -1}};
   for (std::size_t k = 0; k < corners.size(); ++k) {
     EXPECT_EQ(std::make_pair(corners[k].x, corners[k].y), expected[k]) << k;
   }

@@ -55,15 +55,15 @@ TEST_F(FillExports, FillPoly2bOnAPhotoSizedLensPicture) {
   auto lens = testimg::filled(592, 496, G);
   for (int k = 0; k < 8000; ++k) {
     const double a = k * 3.14159265358979 / 4000.0;
-    lens.set(150 + static_cast<int>(std::lround(120 * std::cos(a))), 250 + static_cast<int>(std::lround(90 * std::sin(a))),
-             testimg::bgr(B));
+    lens.set(150 + static_cast<int>(std::lround(120 * std::cos(a))),
+             250 + static_cast<int>(std::lround(90 * std::sin(a))), testimg::bgr(B));
   }
   const auto out = run(lens, [&](HBITMAP b) { return dll.entry<BoxFill>("FillPoly2b")(b, 0, 592, 0, 495); });
   ASSERT_EQ(out.size(), 592u * 496u);
-  EXPECT_EQ(out[250 * 592 + 150], B);   // the middle of the lens
-  EXPECT_EQ(out[250 * 592 + 268], B);   // just inside its right edge
-  EXPECT_EQ(out[250 * 592 + 275], W);   // outside
-  EXPECT_EQ(out[495 * 592 + 150], W);   // the top row
+  EXPECT_EQ(out[250 * 592 + 150], B);  // the middle of the lens
+  EXPECT_EQ(out[250 * 592 + 268], B);  // just inside its right edge
+  EXPECT_EQ(out[250 * 592 + 275], W);  // outside
+  EXPECT_EQ(out[495 * 592 + 150], W);  // the top row
 }
 
 TEST_F(FillExports, FillPoly2bClampsItsBox) {
@@ -179,7 +179,8 @@ TEST_F(FillExports, DetectPolyMarksTheBorderOfAWhiteArea) {
   const auto picture = testimg::from_rows({{B, B, B, B}, {B, W, W, B}, {B, W, W, B}, {B, W, W, B}, {B, B, B, B}});
   const auto out = run(picture, [&](HBITMAP b) { return dll.entry<BoxFill>("DetectPoly")(b, 0, 3, 0, 4); });
   const Rgb M = 0x808080;
-  EXPECT_EQ(out, testimg::pixels(testimg::from_rows({{B, B, B, B}, {B, M, M, B}, {B, M, M, B}, {B, M, M, B}, {B, B, B, B}})));
+  EXPECT_EQ(
+      out, testimg::pixels(testimg::from_rows({{B, B, B, B}, {B, M, M, B}, {B, M, M, B}, {B, M, M, B}, {B, B, B, B}})));
   const auto block = testimg::filled(3, 3, W);
   EXPECT_EQ(run(block, [&](HBITMAP b) { return dll.entry<BoxFill>("DetectPoly")(b, -5, 5, -5, 5); }),
             (std::vector<Rgb>{M, M, M, M, W, M, M, M, M}));

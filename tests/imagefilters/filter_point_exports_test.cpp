@@ -22,10 +22,10 @@ using Kernel = HBITMAP(__cdecl*)(HBITMAP, const int*, int);
 constexpr Rgb kBlack = 0x000000, kWhite = 0xFFFFFF;
 
 TEST_F(FilterDll, ExportsEveryPointOperation) {
-  for (const char* name : {"CleanImage", "NegativeImage", "BlackAndWhite", "NiveauxDeGris", "TraiteVerre",
-                           "HistoGris", "HistoColors", "prepareMasque", "chercheLuminance", "composanteRGB",
-                           "detp", "TwoColors", "ReplaceColor", "Masque", "Logarithme", "Fonction", "Filtre",
-                           "FiltreEx", "FiltreCouleur", "Gradient"}) {
+  for (const char* name : {"CleanImage", "NegativeImage", "BlackAndWhite", "NiveauxDeGris",    "TraiteVerre",
+                           "HistoGris",  "HistoColors",   "prepareMasque", "chercheLuminance", "composanteRGB",
+                           "detp",       "TwoColors",     "ReplaceColor",  "Masque",           "Logarithme",
+                           "Fonction",   "Filtre",        "FiltreEx",      "FiltreCouleur",    "Gradient"}) {
     EXPECT_NE(GetProcAddress(dll.get(), name), nullptr) << name;
   }
 }
@@ -86,8 +86,8 @@ TEST_F(FilterDll, NullOrForeignHandlesGiveNull) {
   win::Brush brush(CreateSolidBrush(RGB(1, 2, 3)));
   for (HBITMAP h : {static_cast<HBITMAP>(nullptr), reinterpret_cast<HBITMAP>(brush.get())}) {
     SCOPED_TRACE(h ? "brush" : "null");
-    for (const char* name : {"CleanImage", "NegativeImage", "NiveauxDeGris", "prepareMasque", "Logarithme",
-                             "Fonction", "Gradient"}) {
+    for (const char* name :
+         {"CleanImage", "NegativeImage", "NiveauxDeGris", "prepareMasque", "Logarithme", "Fonction", "Gradient"}) {
       EXPECT_EQ(dll.entry<Transform>(name)(h), nullptr) << name;
     }
     EXPECT_EQ(dll.entry<Threshold>("BlackAndWhite")(h, 1), nullptr);
@@ -100,11 +100,15 @@ TEST_F(FilterDll, NullOrForeignHandlesGiveNull) {
 TEST_F(FilterDll, EveryPointOperationGivesNullForANullHandle) {
   const int kernel[9] = {0, 0, 0, 0, 1, 0, 0, 0, 0};
   using Three = HBITMAP(__cdecl*)(HBITMAP, int, int, int);
-  for (const char* name : {"chercheLuminance", "detp"}) EXPECT_EQ(dll.entry<Threshold>(name)(nullptr, 1), nullptr) << name;
-  for (const char* name : {"composanteRGB", "TwoColors"}) EXPECT_EQ(dll.entry<Three>(name)(nullptr, 1, 1, 1), nullptr) << name;
-  EXPECT_EQ(dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int, int, int, int)>("ReplaceColor")(nullptr, 1, 2, 3, 4, 5, 6),
-            nullptr);
-  for (const char* name : {"FiltreEx", "FiltreCouleur"}) EXPECT_EQ(dll.entry<Kernel>(name)(nullptr, kernel, 1), nullptr) << name;
+  for (const char* name : {"chercheLuminance", "detp"})
+    EXPECT_EQ(dll.entry<Threshold>(name)(nullptr, 1), nullptr) << name;
+  for (const char* name : {"composanteRGB", "TwoColors"})
+    EXPECT_EQ(dll.entry<Three>(name)(nullptr, 1, 1, 1), nullptr) << name;
+  EXPECT_EQ(
+      dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int, int, int, int)>("ReplaceColor")(nullptr, 1, 2, 3, 4, 5, 6),
+      nullptr);
+  for (const char* name : {"FiltreEx", "FiltreCouleur"})
+    EXPECT_EQ(dll.entry<Kernel>(name)(nullptr, kernel, 1), nullptr) << name;
   win::Bitmap second = harness::make_bitmap(testimg::filled(2, 2, kWhite));
   EXPECT_EQ(dll.entry<HBITMAP(__cdecl*)(HBITMAP, HBITMAP)>("Masque")(nullptr, second.get()), nullptr);
   std::vector<int> r(256, 3), g(256, 3), b(256, 3);
@@ -157,8 +161,8 @@ LRESULT CALLBACK record_box_shape(int code, WPARAM wparam, LPARAM lparam) {
 }
 
 TEST_F(FilterDll, NiveauxDeGrisBoxesBelongToTheFocusedWindowAndOfferOkOnly) {
-  win::Window focused(CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 80, nullptr, nullptr,
-                                      nullptr, nullptr));
+  win::Window focused(
+      CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 80, nullptr, nullptr, nullptr, nullptr));
   ASSERT_TRUE(focused);
   SetForegroundWindow(focused.get());
   SetFocus(focused.get());
@@ -231,19 +235,22 @@ TEST_F(FilterDll, ColourSelectionsAndReplacement) {
   const auto picture = testimg::from_rows({{0x102030, 0x070707, 0x0000FF}});
   EXPECT_EQ(run(picture, [&](HBITMAP b) { return dll.entry<Threshold>("detp")(b, 7); }),
             (std::vector<Rgb>{kBlack, kWhite, kBlack}));
-  EXPECT_EQ(run(picture, [&](HBITMAP b) {
-              return dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int)>("TwoColors")(b, 0x10, 0x20, 0x30);
-            }),
+  EXPECT_EQ(run(picture,
+                [&](HBITMAP b) {
+                  return dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int)>("TwoColors")(b, 0x10, 0x20, 0x30);
+                }),
             (std::vector<Rgb>{kWhite, kBlack, kBlack}));
-  EXPECT_EQ(run(picture, [&](HBITMAP b) {
-              return dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int, int, int, int)>("ReplaceColor")(
-                  b, 0x10, 0x20, 0x30, 0x1FF, 0, 0x100);
-            }),
+  EXPECT_EQ(run(picture,
+                [&](HBITMAP b) {
+                  return dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int, int, int, int)>("ReplaceColor")(
+                      b, 0x10, 0x20, 0x30, 0x1FF, 0, 0x100);
+                }),
             (std::vector<Rgb>{0xFF0000, 0x070707, 0x0000FF}));
   EXPECT_EQ(run(picture, dll.entry<Transform>("prepareMasque")), (std::vector<Rgb>{kBlack, kBlack, kWhite}));
-  EXPECT_EQ(run(picture, [&](HBITMAP b) {
-              return dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int)>("composanteRGB")(b, 1, 0, 0x10000);
-            }),
+  EXPECT_EQ(run(picture,
+                [&](HBITMAP b) {
+                  return dll.entry<HBITMAP(__cdecl*)(HBITMAP, int, int, int)>("composanteRGB")(b, 1, 0, 0x10000);
+                }),
             (std::vector<Rgb>{0x002030, 0x000707, 0x0000FF}));
   EXPECT_EQ(run(picture, dll.entry<Transform>("NegativeImage")), (std::vector<Rgb>{0xEFDFCF, 0xF8F8F8, 0xFFFF00}));
   EXPECT_EQ(run(testimg::from_rows({{0x646464}}),
@@ -281,7 +288,8 @@ TEST_F(FilterDll, KernelFiltersRefuseAZeroDivisorOrNoKernel) {
 
 TEST_F(FilterDll, FiltreWithTheIdentityKernel) {
   const int identity[9] = {0, 0, 0, 0, 1, 0, 0, 0, 0};
-  auto out = run(testimg::filled(4, 3, 0x1E3C5B), [&](HBITMAP b) { return dll.entry<Kernel>("Filtre")(b, identity, -1); });
+  auto out =
+      run(testimg::filled(4, 3, 0x1E3C5B), [&](HBITMAP b) { return dll.entry<Kernel>("Filtre")(b, identity, -1); });
   // n = 12, w = 4: pixels 5 and 6 are computed, the rest black.
   for (int i = 0; i < 12; ++i) EXPECT_EQ(out[i], (i == 5 || i == 6) ? 0x3C3C3Cu : kBlack) << i;
 }
@@ -290,7 +298,8 @@ TEST_F(FilterDll, FiltreExReadsTheTwoOuterColumnsAsWhite) {
   // 5 x 3, identity kernel: only pixels 6, 7 and 8 (row 1, columns 1 to 3)
   // are computed; columns 1 and 3 (= w - 2) read grey 255.
   const int identity[9] = {0, 0, 0, 0, 1, 0, 0, 0, 0};
-  auto out = run(testimg::filled(5, 3, 0x1E3C5B), [&](HBITMAP b) { return dll.entry<Kernel>("FiltreEx")(b, identity, 1); });
+  auto out =
+      run(testimg::filled(5, 3, 0x1E3C5B), [&](HBITMAP b) { return dll.entry<Kernel>("FiltreEx")(b, identity, 1); });
   ASSERT_EQ(out.size(), 15u);
   for (int i = 0; i < 15; ++i) {
     const Rgb expected = (i == 6 || i == 8) ? kWhite : i == 7 ? 0x3C3C3Cu : kBlack;  // (30 + 60 + 91) div 3 = 60

@@ -60,7 +60,8 @@ TEST_F(RegionExports, BoxesOfTheWhitePixelsByColumns) {
   EXPECT_EQ(box_of(b, dll.entry<Box>("analyseImageDroite")), (Found{30, 8, 30, 8}));
   EXPECT_EQ(box_of(b, dll.entry<Box>("analyseImageGlobal")), (Found{5, 3, 30, 15}));
   auto from = [&](const char* name, int column) {
-    return box_of(b, [&](HBITMAP h, int* a, int* c, int* d, int* e) { dll.entry<BoxFrom>(name)(h, a, c, d, e, column); });
+    return box_of(b,
+                  [&](HBITMAP h, int* a, int* c, int* d, int* e) { dll.entry<BoxFrom>(name)(h, a, c, d, e, column); });
   };
   EXPECT_EQ(from("analyseImageDroiteX", 10), (Found{12, 8, 30, 15}));
   EXPECT_EQ(from("analyseImageGaucheX", 10), (Found{5, 3, 5, 3}));
@@ -75,7 +76,8 @@ TEST_F(RegionExports, BoxesOfTheWhitePixelsByColumns) {
 TEST_F(RegionExports, BoxesOfPicturesLargerThanAThousandPixels) {
   const Found none{1000, 1000, 0, 0};
   auto from = [&](HBITMAP b, const char* name, int column) {
-    return box_of(b, [&](HBITMAP h, int* a, int* c, int* d, int* e) { dll.entry<BoxFrom>(name)(h, a, c, d, e, column); });
+    return box_of(b,
+                  [&](HBITMAP h, int* a, int* c, int* d, int* e) { dll.entry<BoxFrom>(name)(h, a, c, d, e, column); });
   };
   // 1203 x 3, white only at (1100, 1) and (1150, 0): all in the right half.
   auto wide = testimg::filled(1203, 3, kPhoto);
@@ -104,9 +106,8 @@ TEST_F(RegionExports, BoxesLeaveTheirOutputsAloneWithoutAPicture) {
   win::Brush brush(CreateSolidBrush(RGB(1, 2, 3)));
   for (HBITMAP h : {static_cast<HBITMAP>(nullptr), reinterpret_cast<HBITMAP>(brush.get())}) {
     EXPECT_EQ(box_of(h, dll.entry<Box>("analyseImage")), (Found{-7, -7, -7, -7}));
-    EXPECT_EQ(box_of(h, [&](HBITMAP p, int* a, int* c, int* d, int* e) {
-                dll.entry<BoxFrom>("analyseImageDroiteX")(p, a, c, d, e, 3);
-              }),
+    EXPECT_EQ(box_of(h, [&](HBITMAP p, int* a, int* c, int* d,
+                            int* e) { dll.entry<BoxFrom>("analyseImageDroiteX")(p, a, c, d, e, 3); }),
               (Found{-7, -7, -7, -7}));
   }
   // A null output pointer: nothing is stored, nothing breaks.
@@ -145,7 +146,8 @@ TEST_F(RegionExports, TeinteVerreOnAPhotoFollowsTheFormulaAtEveryPixel) {
 TEST_F(RegionExports, RowAndDensityArgumentsAreReadAsSixteenBits) {
   const auto photo = testimg::filled(4, 12, kPhoto);
   auto tint = dll.entry<Tint>("teinteVerre");
-  const auto wide = run(photo, [&](HBITMAP b) { return tint(b, 0x70000 + 7, 0x10000 + 3, RGB(0, 0, 255), 0x50000 + 40); });
+  const auto wide =
+      run(photo, [&](HBITMAP b) { return tint(b, 0x70000 + 7, 0x10000 + 3, RGB(0, 0, 255), 0x50000 + 40); });
   const auto plain = run(photo, [&](HBITMAP b) { return tint(b, 7, 3, RGB(0, 0, 255), 40); });
   EXPECT_EQ(wide, plain);
   // 0xFFFF is -1: rows 5 down to 0.
@@ -159,7 +161,8 @@ TEST_F(RegionExports, TheBandFallsBackOnWhitePixelsThenOnTheHeight) {
   auto photo = testimg::filled(4, 12, kPhoto);
   photo.set(1, 9, testimg::bgr(kWhite));
   photo.set(2, 2, testimg::bgr(kWhite));
-  const auto white_band = run(photo, [&](HBITMAP b) { return dll.entry<Tint>("teinteVerre")(b, 5, 0, RGB(0, 0, 0), 50); });
+  const auto white_band =
+      run(photo, [&](HBITMAP b) { return dll.entry<Tint>("teinteVerre")(b, 5, 0, RGB(0, 0, 0), 50); });
   for (int y = 0; y < 12; ++y) EXPECT_EQ(white_band[y * 4] != kPhoto, y <= 9 && y > 2) << "row " << y;
   const auto plain = testimg::filled(4, 12, kPhoto);
   const auto whole = run(plain, [&](HBITMAP b) { return dll.entry<Tint>("teinteVerre")(b, 0, 0, RGB(0, 0, 0), 50); });
@@ -186,7 +189,8 @@ TEST_F(RegionExports, MaskTintsOnlyWhereTheMaskIsWhite) {
   // Rows 4 to 2; the fade weighs row 3 at 30 - 30 / 3.
   for (const char* name : {"teinteVerre2", "degradeVerre2"}) {
     SCOPED_TRACE(name);
-    const auto out = run(photo, [&](HBITMAP b) { return dll.entry<MaskTint>(name)(b, mask_bitmap.get(), 4, 1, colour, 30); });
+    const auto out =
+        run(photo, [&](HBITMAP b) { return dll.entry<MaskTint>(name)(b, mask_bitmap.get(), 4, 1, colour, 30); });
     ASSERT_EQ(out.size(), 30u);
     for (int i = 0; i < 30; ++i) {
       if (i == 3 * 6 + 2) {
@@ -209,7 +213,8 @@ TEST_F(RegionExports, ASmallerMaskOrNoPictureGivesNull) {
     EXPECT_EQ(tint(photo.get(), nullptr, 4, 1, 0, 30), nullptr) << name;
     EXPECT_EQ(tint(nullptr, photo.get(), 4, 1, 0, 30), nullptr) << name;
   }
-  for (const char* name : {"teinteVerre", "degradeVerre"}) EXPECT_EQ(dll.entry<Tint>(name)(nullptr, 4, 1, 0, 30), nullptr);
+  for (const char* name : {"teinteVerre", "degradeVerre"})
+    EXPECT_EQ(dll.entry<Tint>(name)(nullptr, 4, 1, 0, 30), nullptr);
 }
 
 }  // namespace

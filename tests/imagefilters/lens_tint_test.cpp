@@ -10,8 +10,8 @@
 
 namespace {
 
-using testimg::Rgb;
 using testimg::pixels;
+using testimg::Rgb;
 
 constexpr Rgb W = 0xFFFFFF;
 constexpr std::uint32_t kRedColour = 0x0000FF;  // COLORREF: red in the low byte
@@ -111,8 +111,9 @@ TEST(TeinteVerre, ThePhotosHeightBoundsTheFallbackBand) {
 
 TEST(TeinteVerre, RowsAreClippedToThePicture) {
   const auto photo = tintable(3, 6);
-  for (auto [top, bottom, first, last] : {std::tuple{3, -5, 3, 0}, std::tuple{30000, 4, 5, 5}, std::tuple{-2, -9, -1, -1},
-                                          std::tuple{32767, -32768, 5, 0}, std::tuple{4, 10, -1, -1}}) {
+  for (auto [top, bottom, first, last] :
+       {std::tuple{3, -5, 3, 0}, std::tuple{30000, 4, 5, 5}, std::tuple{-2, -9, -1, -1},
+        std::tuple{32767, -32768, 5, 0}, std::tuple{4, 10, -1, -1}}) {
     SCOPED_TRACE(testing::Message() << top << " .. " << bottom);
     auto img = photo;
     filters::teinte_verre(img, top, bottom, 0x102030, 60);
@@ -153,8 +154,8 @@ TEST(DegradeVerre, WeightsMatchTheFadeInExtendedPrecision) {
     const int h = std::uniform_int_distribution<int>(2, 300)(rng);
     const int top = std::uniform_int_distribution<int>(1, h + 40)(rng);
     const int bottom = std::uniform_int_distribution<int>(-20, top - 1)(rng);
-    const int density = round % 3 ? std::uniform_int_distribution<int>(0, 100)(rng)
-                                  : std::uniform_int_distribution<int>(0, 32767)(rng);
+    const int density =
+        round % 3 ? std::uniform_int_distribution<int>(0, 100)(rng) : std::uniform_int_distribution<int>(0, 32767)(rng);
     if (bottom == 0) continue;  // would take the band from white pixels
     SCOPED_TRACE(testing::Message() << "h " << h << " band " << top << " .. " << bottom << " density " << density);
     const auto photo = testimg::random(3, h, static_cast<std::uint32_t>(round));
@@ -203,8 +204,8 @@ TEST(TeinteVerre2, AMaskOfAnotherWidthIsReadByPixelIndex) {
   const auto mask = testimg::from_pixels(2, 3, {0, 0, 0, W, 0, 0});  // index 3: photo (0, 1)
   auto img = photo;
   ASSERT_TRUE(filters::teinte_verre2(img, mask, 1, -1, 0x102030, 25));
-  EXPECT_EQ(testimg::pixels(img), (std::vector<Rgb>{0xC8C8C8, 0xC8C8C8, 0xC8C8C8, blended(0xC8C8C8, 0x102030, 25, 75),
-                                                    0xC8C8C8, 0xC8C8C8}));
+  EXPECT_EQ(testimg::pixels(img),
+            (std::vector<Rgb>{0xC8C8C8, 0xC8C8C8, 0xC8C8C8, blended(0xC8C8C8, 0x102030, 25, 75), 0xC8C8C8, 0xC8C8C8}));
 }
 
 TEST(TeinteVerre2, WideRowsWithLongMaskRunsFollowTheFormula) {
@@ -225,8 +226,9 @@ TEST(TeinteVerre2, WideRowsWithLongMaskRunsFollowTheFormula) {
     for (int i = 0; i < w * h; ++i) {
       const Rgb before = testimg::rgb(photo.get(i % w, i / w));
       const bool blue = mask.get(i % w, i / w).b == 255;
-      ASSERT_EQ(testimg::rgb(img.get(i % w, i / w)),
-                blue ? blended(before, colour, static_cast<unsigned>(density), static_cast<unsigned>(density) + 50) : before)
+      ASSERT_EQ(
+          testimg::rgb(img.get(i % w, i / w)),
+          blue ? blended(before, colour, static_cast<unsigned>(density), static_cast<unsigned>(density) + 50) : before)
           << "round " << round << " pixel " << i;
     }
   }

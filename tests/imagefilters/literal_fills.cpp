@@ -35,8 +35,8 @@ void write_result(PackedDib& img, const std::vector<std::uint8_t>& r) {
 // Rows first_row to last_row, columns x0 to x1 - 1 (x clamped to the
 // picture as callers are); walks bounded by columns x0 and x1 and rows
 // low_bound and high_bound.
-void walk_fill(PackedDib& img, bool white_marker, long long x0, long long x1, long long first_row,
-               long long last_row, long long low_bound, long long high_bound) {
+void walk_fill(PackedDib& img, bool white_marker, long long x0, long long x1, long long first_row, long long last_row,
+               long long low_bound, long long high_bound) {
   const State s(img, white_marker);
   const long long w = s.w, h = img.height();
   x0 = std::clamp(x0, 0LL, w);
@@ -203,8 +203,7 @@ void detect_poly(PackedDib& img, int x0, int x1, int y0, int y1) {
   for (int x = std::max(x0, 0); x <= std::min(x1, w - 1); ++x)
     for (int y = std::max(y0, 0); y <= std::min(y1, h - 1); ++y) {
       std::uint8_t* p = img.at(x, y);
-      if (p[0] == 255 &&
-          !(above_120(x - 1, y) && above_120(x + 1, y) && above_120(x, y - 1) && above_120(x, y + 1))) {
+      if (p[0] == 255 && !(above_120(x - 1, y) && above_120(x + 1, y) && above_120(x, y - 1) && above_120(x, y + 1))) {
         p[0] = p[1] = p[2] = 128;
       }
     }

@@ -21,9 +21,8 @@ std::vector<long long> convolve(const std::vector<long long>& v, long long w, co
   const long long n = static_cast<long long>(v.size());
   std::vector<long long> out(v.size(), 0);
   for (long long i = w + 1; i <= n - w - 2; ++i) {
-    const long long s = k[0] * v[i + w - 1] + k[1] * v[i + w] + k[2] * v[i + w + 1] + k[3] * v[i - 1] +
-                        k[4] * v[i] + k[5] * v[i + 1] + k[6] * v[i - w - 1] + k[7] * v[i - w] +
-                        k[8] * v[i - w + 1];
+    const long long s = k[0] * v[i + w - 1] + k[1] * v[i + w] + k[2] * v[i + w + 1] + k[3] * v[i - 1] + k[4] * v[i] +
+                        k[5] * v[i + 1] + k[6] * v[i - w - 1] + k[7] * v[i - w] + k[8] * v[i - w + 1];
     const long long q = std::llabs(s / divisor);
     out[i] = q > 255 ? 255 : q;
   }

@@ -11,8 +11,8 @@
 
 namespace {
 
-using testimg::Rgb;
 using testimg::pixels;
+using testimg::Rgb;
 
 constexpr Rgb B = 0x000000, W = 0xFFFFFF, U = 0x0000FF;  // U: painted blue
 
@@ -109,11 +109,11 @@ TEST(ChercheMasqueH2, DividesAtSplitAndCopiesTheLeftSpanOnly) {
   img.set(0, 3, testimg::bgr(B));  // row 3 of the left span: one white run
   img.set(6, 2, testimg::bgr(W));  // column 6 (split) belongs to no span
   filters::cherche_masque_h2(img, 6);
-  EXPECT_EQ(at(img, 2, 3), U);      // copied from row 2
+  EXPECT_EQ(at(img, 2, 3), U);  // copied from row 2
   EXPECT_EQ(at(img, 0, 3), W);
-  EXPECT_EQ(at(img, 6, 3), B);      // not copied
+  EXPECT_EQ(at(img, 6, 3), B);  // not copied
   EXPECT_EQ(at(img, 6, 2), W);
-  EXPECT_EQ(at(img, 5, 2), B);      // after the second white run: not painted
+  EXPECT_EQ(at(img, 5, 2), B);  // after the second white run: not painted
 }
 
 TEST(ChercheMasqueH2, EachSpanCopiesOnlyBetweenItsOwnWhiteRows) {

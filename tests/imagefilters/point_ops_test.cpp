@@ -11,9 +11,9 @@
 
 namespace {
 
-using testimg::Rgb;
 using testimg::from_pixels;
 using testimg::pixels;
+using testimg::Rgb;
 
 constexpr Rgb kBlack = 0x000000, kWhite = 0xFFFFFF;
 
@@ -50,10 +50,10 @@ struct ThresholdCase {
 
 TEST(BlackAndWhite, ComparesTheGreyValueWithTheThreshold) {
   const ThresholdCase cases[] = {
-      {1, grey_rgb(0), kBlack},   {1, grey_rgb(1), kBlack},  {1, grey_rgb(2), kWhite},
-      {1, 0x030000, kBlack},      // (3 + 0 + 0) div 3 = 1
-      {1, 0x060000, kWhite},      // grey 2
-      {-1, kBlack, kWhite},       {255, kWhite, kBlack},   {254, kWhite, kWhite},
+      {1, grey_rgb(0), kBlack}, {1, grey_rgb(1), kBlack}, {1, grey_rgb(2), kWhite},
+      {1, 0x030000, kBlack},  // (3 + 0 + 0) div 3 = 1
+      {1, 0x060000, kWhite},  // grey 2
+      {-1, kBlack, kWhite},     {255, kWhite, kBlack},    {254, kWhite, kWhite},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "threshold " << c.threshold << " " << testimg::describe(c.in));
@@ -108,8 +108,7 @@ TEST(Histograms, CountEveryPixelOnce) {
 }
 
 TEST(PrepareMasque, OnlyTheBlueByteDecides) {
-  EXPECT_EQ(apply({0x0000FF, 0xFFFFFE, kWhite}, filters::prepare_masque),
-            (std::vector<Rgb>{kWhite, kBlack, kWhite}));
+  EXPECT_EQ(apply({0x0000FF, 0xFFFFFE, kWhite}, filters::prepare_masque), (std::vector<Rgb>{kWhite, kBlack, kWhite}));
 }
 
 TEST(ChercheLuminance, ComputesLuminanceExactly) {
@@ -143,9 +142,9 @@ TEST(ExactColourTests, OutOfRangeValuesNeverMatch) {
 }
 
 TEST(ReplaceColor, WritesTheLowBytesOfTheNewColour) {
-  EXPECT_EQ(apply({0x102030, 0x102031},
-                  [](auto& img) { filters::replace_color(img, 0x10, 0x20, 0x30, 256 + 1, 2, 0x303); }),
-            (std::vector<Rgb>{0x010203, 0x102031}));
+  EXPECT_EQ(
+      apply({0x102030, 0x102031}, [](auto& img) { filters::replace_color(img, 0x10, 0x20, 0x30, 256 + 1, 2, 0x303); }),
+      (std::vector<Rgb>{0x010203, 0x102031}));
 }
 
 TEST(Masque, AveragesEachChannel) {
@@ -168,8 +167,8 @@ TEST(Masque, RefusesASecondPictureWithFewerPixels) {
 }
 
 TEST(Logarithme, FollowsTheStepsOfTheLogarithm) {
-  const std::pair<int, int> cases[] = {{0, 0},    {1, 0},    {2, 100},  {6, 100},  {7, 200},   {19, 200},
-                                       {20, 44},  {53, 44},  {54, 144}, {147, 144}, {148, 244}, {255, 244}};
+  const std::pair<int, int> cases[] = {{0, 0},   {1, 0},   {2, 100},  {6, 100},   {7, 200},   {19, 200},
+                                       {20, 44}, {53, 44}, {54, 144}, {147, 144}, {148, 244}, {255, 244}};
   for (auto [in, out] : cases) {
     SCOPED_TRACE(in);
     EXPECT_EQ(apply({grey_rgb(in)}, filters::logarithme)[0], grey_rgb(out));
@@ -204,8 +203,8 @@ std::vector<int> reference_convolution(const std::vector<int>& g, int w, const i
   std::vector<int> out(g.size(), 0);
   for (long long i = w + 1; i <= n - w - 2; ++i) {
     const long long s = k[0] * 1LL * g[i + w - 1] + k[1] * 1LL * g[i + w] + k[2] * 1LL * g[i + w + 1] +
-                        k[3] * 1LL * g[i - 1] + k[4] * 1LL * g[i] + k[5] * 1LL * g[i + 1] +
-                        k[6] * 1LL * g[i - w - 1] + k[7] * 1LL * g[i - w] + k[8] * 1LL * g[i - w + 1];
+                        k[3] * 1LL * g[i - 1] + k[4] * 1LL * g[i] + k[5] * 1LL * g[i + 1] + k[6] * 1LL * g[i - w - 1] +
+                        k[7] * 1LL * g[i - w] + k[8] * 1LL * g[i - w + 1];
     long long q = s / divisor;
     q = q < 0 ? -q : q;
     out[i] = static_cast<int>(q > 255 ? 255 : q);
@@ -343,7 +342,7 @@ TEST(PixelAddressing, PaddedRowsAreFollowedForEveryWidth) {
   auto img = from_pixels(5, 2, {kWhite, kWhite, kWhite, kWhite, kWhite, kBlack, kWhite, kBlack, kWhite, kBlack});
   filters::clean_image(img);
   EXPECT_EQ(pixels(img), (std::vector<Rgb>{0xFEFEF7, 0xFEFEF7, 0xFEFEF7, 0xFEFEF7, 0xFEFEF7, 0x050505, 0xFEFEF7,
-                                          0x050505, 0xFEFEF7, 0x050505}));
+                                           0x050505, 0xFEFEF7, 0x050505}));
   EXPECT_EQ(img.row(1)[-1], 0) << "padding byte untouched";
 }
 

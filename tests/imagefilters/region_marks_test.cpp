@@ -12,8 +12,8 @@
 
 namespace {
 
-using testimg::Rgb;
 using testimg::pixels;
+using testimg::Rgb;
 
 constexpr Rgb B = 0x000000, W = 0xFFFFFF, M = 0x808080;  // M: a border pixel
 
@@ -36,7 +36,8 @@ TEST(ChercheIdentique, KeepsGreysStrictlyWithinTenOfTheReference) {
 TEST(ChercheIdentique, AReferenceOutsideThePictureIsRefused) {
   const auto picture = testimg::random(4, 3, 3);
   // (x, y) -> index (3 - y + 1) * 4 - x.
-  for (auto [x, y] : {std::pair{0, 1}, std::pair{-1, 1}, std::pair{0, 5}, std::pair{1, -100000}, std::pair{1, 2000000000}}) {
+  for (auto [x, y] :
+       {std::pair{0, 1}, std::pair{-1, 1}, std::pair{0, 5}, std::pair{1, -100000}, std::pair{1, 2000000000}}) {
     SCOPED_TRACE(testing::Message() << x << ", " << y);
     auto img = picture;
     EXPECT_FALSE(filters::cherche_identique(img, x, y));
@@ -56,7 +57,9 @@ TEST(ChercheIdentique, EveryPixelOfAWidePictureFollowsTheRule) {
     const int g = round % 3 == 0 ? 3 : round % 3 == 1 ? 250 : static_cast<int>(rng() % 256);
     for (int k = 0; k < w * h; ++k) {
       const int v = std::clamp(g + std::uniform_int_distribution<int>(-12, 12)(rng), 0, 255);
-      if (rng() % 2) img.set(k % w, k / w, {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v)});
+      if (rng() % 2)
+        img.set(k % w, k / w,
+                {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v)});
     }
     const int x = 1 + static_cast<int>(rng() % w), y = h;  // index (h - h + 1) * w - x = w - x: row 0
     img.set(w - x, 0, {static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(g)});

@@ -38,7 +38,8 @@ TEST(WhiteBox, SpansTheWhitePixelsOfTheColumns) {
 TEST(WhiteBox, NothingFoundLeavesTheStartingValues) {
   auto img = testimg::filled(10, 4, 0xFFFFFE);
   img.set(3, 2, testimg::bgr(W));
-  for (auto [first, end] : {std::pair{0, 0}, std::pair{4, 10}, std::pair{5, 3}, std::pair{-20, -1}, std::pair{10, 99}}) {
+  for (auto [first, end] :
+       {std::pair{0, 0}, std::pair{4, 10}, std::pair{5, 3}, std::pair{-20, -1}, std::pair{10, 99}}) {
     const auto box = filters::white_box(img, first, end);
     EXPECT_TRUE(same(box, {})) << first << ".." << end << " " << describe(box);
   }
@@ -84,10 +85,12 @@ TEST(WhiteBox, MatchesAPixelByPixelSearchOnPicturesFullOf255Bytes) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const auto r = rng();
-        img.set(x, y, {static_cast<std::uint8_t>(r & 1 ? 255 : r >> 8), static_cast<std::uint8_t>(r & 2 ? 255 : r >> 16),
-                       static_cast<std::uint8_t>(r & 4 ? 255 : r >> 24)});
+        img.set(x, y,
+                {static_cast<std::uint8_t>(r & 1 ? 255 : r >> 8), static_cast<std::uint8_t>(r & 2 ? 255 : r >> 16),
+                 static_cast<std::uint8_t>(r & 4 ? 255 : r >> 24)});
       }
-    const int first = std::uniform_int_distribution<int>(-2, w + 2)(rng), end = std::uniform_int_distribution<int>(-2, w + 2)(rng);
+    const int first = std::uniform_int_distribution<int>(-2, w + 2)(rng),
+              end = std::uniform_int_distribution<int>(-2, w + 2)(rng);
     filters::WhiteBox expected;
     for (int y = 0; y < h; ++y)
       for (int x = std::max(first, 0); x < std::min(end, w); ++x) {

@@ -37,8 +37,8 @@ dib::PackedDib four_wide(const std::vector<Rgb>& values) {
 
 TEST(TracolFiltre, BinarisesThenFiltersTheFirstHalf) {
   // Sum above 150 is white: 0x323232 (150) is black, 0x323233 (151) white.
-  const std::vector<Rgb> in = {kWhite,   0x323233, 0x323232, kWhite,   kBlack,   kWhite,   kWhite,   kBlack,
-                               0x400000, 0x99FF00, kBlack,   0x0000FF, kWhite,   kBlack,   kBlack,   kWhite};
+  const std::vector<Rgb> in = {kWhite,   0x323233, 0x323232, kWhite,   kBlack, kWhite, kWhite, kBlack,
+                               0x400000, 0x99FF00, kBlack,   0x0000FF, kWhite, kBlack, kBlack, kWhite};
   // kernel[4] alone: left weight 1, so out[i] = g[i - 1] for 3 <= i < 8.
   const int centre[9] = {0, 0, 0, 0, 1, 0, 0, 0, 0};
   auto img = four_wide(in);

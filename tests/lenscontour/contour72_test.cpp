@@ -31,16 +31,22 @@ std::vector<reference::Quadrant> reference_quadrants(Detection kind, int w, int 
     for (int j = 0; j < 18; ++j) angles[q].push_back(90.0 * q + 5.0 * j);
   switch (kind) {
     case Detection::lens:
-      return {{{w - 1, cx + 1, -1}, up, angles[0]}, {{cx - 1, 1, -1}, up, angles[1]},
-              {{0, cx - 2, +1}, down, angles[2]}, {{cx + 1, w - 1, +1}, fourth, angles[3]}};
+      return {{{w - 1, cx + 1, -1}, up, angles[0]},
+              {{cx - 1, 1, -1}, up, angles[1]},
+              {{0, cx - 2, +1}, down, angles[2]},
+              {{cx + 1, w - 1, +1}, fourth, angles[3]}};
     case Detection::drilled_left:
-      return {{{half, cx + 1, -1}, up, angles[0]}, {{cx - 1, 1, -1}, up, angles[1]},
-              {{0, cx - 2, +1}, down, angles[2]}, {{cx + 1, half - 1, +1}, fourth, angles[3]}};
+      return {{{half, cx + 1, -1}, up, angles[0]},
+              {{cx - 1, 1, -1}, up, angles[1]},
+              {{0, cx - 2, +1}, down, angles[2]},
+              {{cx + 1, half - 1, +1}, fourth, angles[3]}};
     case Detection::drilled_right:
       break;
   }
-  return {{{w - 1, cx + 1, -1}, up, angles[0]}, {{cx - 1, half + 1, -1}, up, angles[1]},
-          {{half, cx - 2, +1}, down, angles[2]}, {{cx + 1, w - 1, +1}, fourth, angles[3]}};
+  return {{{w - 1, cx + 1, -1}, up, angles[0]},
+          {{cx - 1, half + 1, -1}, up, angles[1]},
+          {{half, cx - 2, +1}, down, angles[2]},
+          {{cx + 1, w - 1, +1}, fourth, angles[3]}};
 }
 
 TEST(DetectionAngles, SeventyTwoAtFiveDegrees) {
@@ -73,8 +79,7 @@ TEST(Detect, OnePixelPerQuadrantHalfGivesAHandWorkedFile) {
   picture.set(cx + 3, cy + 4, lenspic::kWhite);
   picture.set(cx - 6, cy - 8, lenspic::kWhite);
   const std::string five = repeated("5.000000", 36), ten = repeated("10.000000", 36);
-  EXPECT_EQ(contour::radius72_text(contour::detect(picture, Detection::drilled_left, cx, cy), 1.0),
-            five + "," + ten);
+  EXPECT_EQ(contour::radius72_text(contour::detect(picture, Detection::drilled_left, cx, cy), 1.0), five + "," + ten);
   const auto radii = contour::detect(picture, Detection::lens, cx, cy);
   EXPECT_EQ(contour::radius72_text(radii, contour::detection_factor(Detection::lens)),
             repeated("2.300000", 36) + "," + repeated("4.600000", 36));
@@ -132,8 +137,8 @@ TEST(Detect, MatchesThePlainScanOnRandomPictures) {
   struct Row {
     int w, h, cx, cy;
   };
-  const Row rows[] = {{50, 40, 12, 20}, {50, 40, 37, 20}, {51, 33, 25, 1}, {50, 40, 10, 38},
-                      {50, 40, -10, 70}, {50, 40, 90, -5}};
+  const Row rows[] = {{50, 40, 12, 20}, {50, 40, 37, 20},  {51, 33, 25, 1},
+                      {50, 40, 10, 38}, {50, 40, -10, 70}, {50, 40, 90, -5}};
   for (const Row& row : rows) {
     for (Detection kind : {Detection::lens, Detection::drilled_left, Detection::drilled_right}) {
       SCOPED_TRACE(testing::Message() << row.cx << "," << row.cy << " kind " << static_cast<int>(kind));

@@ -128,21 +128,28 @@ TEST(TraceLens, MatchesThePlainScanOnRandomPictures) {
     double white;
   };
   const Row rows[] = {
-      {40, 30, 25, 15, 5, 0.05},    {40, 30, 12, 20, 3, 0.2},   {41, 29, 20, 14, 35, 0.5},
-      {33, 17, 16, 8, 16, 0.9},     {40, 30, 25, 1, 0, 0.1},    {40, 30, 25, 28, 39, 0.1},
-      {40, 30, 0, 15, 0, 0.1},      {40, 30, 39, 15, 20, 0.1},
+      {40, 30, 25, 15, 5, 0.05},
+      {40, 30, 12, 20, 3, 0.2},
+      {41, 29, 20, 14, 35, 0.5},
+      {33, 17, 16, 8, 16, 0.9},
+      {40, 30, 25, 1, 0, 0.1},
+      {40, 30, 25, 28, 39, 0.1},
+      {40, 30, 0, 15, 0, 0.1},
+      {40, 30, 39, 15, 20, 0.1},
       // Centres and limits outside the picture: the scans are clamped.
-      {40, 30, -5, 50, -9, 0.1},    {40, 30, 80, -20, 100, 0.1},
-      {40, 30, 20, 15, INT_MIN, 0.1}, {40, 30, 20, 15, INT_MAX, 0.1},
+      {40, 30, -5, 50, -9, 0.1},
+      {40, 30, 80, -20, 100, 0.1},
+      {40, 30, 20, 15, INT_MIN, 0.1},
+      {40, 30, 20, 15, INT_MAX, 0.1},
       {40, 30, INT_MAX, INT_MIN, 7, 0.1},
   };
   for (const Row& row : rows) {
     for (Lens lens : {Lens::left, Lens::right}) {
-      SCOPED_TRACE(testing::Message() << row.w << "x" << row.h << " centre " << row.cx << "," << row.cy
-                                      << " limit " << row.limit << (lens == Lens::left ? " left" : " right"));
+      SCOPED_TRACE(testing::Message() << row.w << "x" << row.h << " centre " << row.cx << "," << row.cy << " limit "
+                                      << row.limit << (lens == Lens::left ? " left" : " right"));
       const PackedDib picture = lenspic::sprinkled(row.w, row.h, row.white, rng());
-      const auto expected = reference::measure(
-          picture, row.cx, row.cy, reference_quadrants(lens, row.w, row.h, row.cx, row.cy, row.limit));
+      const auto expected = reference::measure(picture, row.cx, row.cy,
+                                               reference_quadrants(lens, row.w, row.h, row.cx, row.cy, row.limit));
       const auto radii = contour::trace_lens(picture, lens, static_cast<int>(row.cx), static_cast<int>(row.cy),
                                              static_cast<int>(row.limit));
       ASSERT_EQ(radii.size(), expected.size());

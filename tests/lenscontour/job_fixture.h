@@ -31,9 +31,7 @@ inline std::string numbered_input(int lines, const char* line_end) {
 }
 
 // A radius text of 1024 equal radii: the value, ",", 1023 bytes of 127.
-inline std::string flat_radius_text(const char* value) {
-  return std::string(value) + "," + std::string(1023, '\x7f');
-}
+inline std::string flat_radius_text(const char* value) { return std::string(value) + "," + std::string(1023, '\x7f'); }
 
 // text as a text-mode write stores it.
 inline std::string stored(std::string_view text) {

@@ -39,9 +39,7 @@ std::optional<radius::Whole> radii_after(const std::string& stored, const std::s
   return radius::decode(textmode::from_file(stored.substr(at + key.size())));
 }
 
-std::string shape_file(const std::string& first) {
-  return first + "," + std::string(1023, '\x7f');
-}
+std::string shape_file(const std::string& first) { return first + "," + std::string(1023, '\x7f'); }
 
 class JobWriting : public ::testing::Test {
  protected:
@@ -113,9 +111,9 @@ TEST_F(JobWriting, AWholeJobFileByteForByte) {
   right.set(36, 28, lenspic::kWhite);
   ASSERT_TRUE(orkim::trace_left(left, {"012005bi.jts", 30, 20, 0.25f, 10}));
   ASSERT_TRUE(orkim::trace_right(right, {"012005bi.jts", 30, 20, 0.25f, 50}));
-  const std::string expected = jobfixture::stored(std::string(jobfixture::kNumberedHeader) +
-                                                  jobfixture::flat_radius_text("125") + "\nradiusr=" +
-                                                  jobfixture::flat_radius_text("250"));
+  const std::string expected =
+      jobfixture::stored(std::string(jobfixture::kNumberedHeader) + jobfixture::flat_radius_text("125") +
+                         "\nradiusr=" + jobfixture::flat_radius_text("250"));
   EXPECT_EQ(testfs::read("012005bi.jts"), expected);
   // The first dot of each lens, at 0 degrees.
   EXPECT_EQ(left.get(35, 20), (dib::Bgr{0, 0, 255}));

@@ -81,12 +81,8 @@ TEST(ShapeDecode, RefusesShortTextsAndUnusableScales) {
     float scale;
   };
   const Row rows[] = {
-      {"empty file", "", 1.0f},
-      {"short", good.substr(0, 1000), 1.0f},
-      {"no number", "x" + good.substr(4), 1.0f},
-      {"scale 0", good, 0.0f},
-      {"scale not a number", good, std::nanf("")},
-      {"scale infinite", good, INFINITY},
+      {"empty file", "", 1.0f}, {"short", good.substr(0, 1000), 1.0f},       {"no number", "x" + good.substr(4), 1.0f},
+      {"scale 0", good, 0.0f},  {"scale not a number", good, std::nanf("")}, {"scale infinite", good, INFINITY},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -127,8 +123,12 @@ TEST(ShapeRescale, PolarFormOfTheStretchedPoints) {
 
 TEST(ShapeRescale, ZeroOrUnusableSizesAreRefused) {
   auto points = records(1), polar = records(-3);
-  for (auto sizes : {std::array<float, 4>{0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0},
-                     {std::nanf(""), 1, 1, 1}, {1, INFINITY, 1, 1}}) {
+  for (auto sizes : {std::array<float, 4>{0, 1, 1, 1},
+                     {1, 0, 1, 1},
+                     {1, 1, 0, 1},
+                     {1, 1, 1, 0},
+                     {std::nanf(""), 1, 1, 1},
+                     {1, INFINITY, 1, 1}}) {
     EXPECT_FALSE(shape::rescale(polar.get(), points.get(), sizes[0], sizes[1], sizes[2], sizes[3]));
     EXPECT_EQ(polar[0][0], -3.0);
   }

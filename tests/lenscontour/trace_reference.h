@@ -27,9 +27,11 @@ inline bool within(long long v, const Range& r) {
 inline std::vector<long long> walk(const Range& r, long long size) {
   std::vector<long long> out;
   if (r.step > 0) {
-    for (long long v = 0; v < size; ++v) if (within(v, r)) out.push_back(v);
+    for (long long v = 0; v < size; ++v)
+      if (within(v, r)) out.push_back(v);
   } else {
-    for (long long v = size - 1; v >= 0; --v) if (within(v, r)) out.push_back(v);
+    for (long long v = size - 1; v >= 0; --v)
+      if (within(v, r)) out.push_back(v);
   }
   return out;
 }

@@ -26,10 +26,25 @@ constexpr Rgb kBlack = 0x000000, kWhite = 0xFFFFFF;
 class TracolBitmaps : public tracoltest::TracolDll {};
 
 TEST_F(TracolBitmaps, ExportsEveryEntry) {
-  for (const char* name : {"CopyBitmap", "CropBitmap", tracoltest::kLoadName, "chargeEtTraite", "PasseHaut",
-                           "Verification", "Verification2", "Filtre", "TraiteVerre", "GaucheOrrkim",
-                           "DroiteOrrkim", "Lissage_Rayon", "FichierOrkim", "createOrrkim", "decodeOrrkim",
-                           "rescaleOrrkim", "encodeOrrkim", "detectionContour", "detectionVerreRudeviGauche",
+  for (const char* name : {"CopyBitmap",
+                           "CropBitmap",
+                           tracoltest::kLoadName,
+                           "chargeEtTraite",
+                           "PasseHaut",
+                           "Verification",
+                           "Verification2",
+                           "Filtre",
+                           "TraiteVerre",
+                           "GaucheOrrkim",
+                           "DroiteOrrkim",
+                           "Lissage_Rayon",
+                           "FichierOrkim",
+                           "createOrrkim",
+                           "decodeOrrkim",
+                           "rescaleOrrkim",
+                           "encodeOrrkim",
+                           "detectionContour",
+                           "detectionVerreRudeviGauche",
                            "detectionVerreRudeviDroite"}) {
     EXPECT_NE(GetProcAddress(dll.get(), name), nullptr) << name;
   }
@@ -296,8 +311,8 @@ TEST_F(TracolLoad, TopDownFilesAndOwnerWindows) {
   ASSERT_TRUE(loaded);
   EXPECT_EQ(testimg::pixels(*loaded), testimg::pixels(picture));
 
-  win::Window owner(CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                                    nullptr, nullptr));
+  win::Window owner(
+      CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
   ASSERT_TRUE(owner);
   const auto owned = load_file(bytes, owner.get());
   ASSERT_TRUE(owned);

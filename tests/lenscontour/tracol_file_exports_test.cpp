@@ -103,12 +103,10 @@ TEST_F(TracolFiles, TheJobFileByteForByte) {
   auto left = lenspic::black(60, 40), right = lenspic::black(60, 40);
   left.set(33, 24, lenspic::kWhite);
   right.set(36, 28, lenspic::kWhite);
-  const auto left_out = run(left, [&](HBITMAP b) {
-    return dll.entry<Measure>("GaucheOrrkim")(text("012005bi.jts"), 30, 20, b, 0.25f, 10);
-  });
-  const auto right_out = run(right, [&](HBITMAP b) {
-    return dll.entry<Measure>("DroiteOrrkim")(text("012005bi.jts"), 30, 20, b, 0.25f, 50);
-  });
+  const auto left_out = run(
+      left, [&](HBITMAP b) { return dll.entry<Measure>("GaucheOrrkim")(text("012005bi.jts"), 30, 20, b, 0.25f, 10); });
+  const auto right_out = run(
+      right, [&](HBITMAP b) { return dll.entry<Measure>("DroiteOrrkim")(text("012005bi.jts"), 30, 20, b, 0.25f, 50); });
   ASSERT_TRUE(left_out && right_out);
   EXPECT_TRUE(shown().empty());
   EXPECT_EQ(ws.read_text("work\\012005bi.jts"),
@@ -144,7 +142,8 @@ TEST_F(TracolFiles, CentresOutsideThePictureAreClamped) {
   ASSERT_TRUE(ws.write("work\\orkim.dat", orkim_input()));
   auto gauche = dll.entry<Measure>("GaucheOrrkim");
   win::Bitmap picture = harness::make_bitmap(lenspic::circle(120, 80, 60, 40, 30));
-  for (auto [cx, cy, limit] : {std::tuple{-5000, 40, 10}, {60, 100000, -7}, {2147483647, -2147483647 - 1, 2147483647}}) {
+  for (auto [cx, cy, limit] :
+       {std::tuple{-5000, 40, 10}, {60, 100000, -7}, {2147483647, -2147483647 - 1, 2147483647}}) {
     win::Bitmap out(gauche(text("job.jts"), cx, cy, picture.get(), 0.1f, limit));
     EXPECT_TRUE(out);
     const auto stored = ws.read_text("work\\job.jts");

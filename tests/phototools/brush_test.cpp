@@ -36,10 +36,10 @@ TEST(BrushSize, StepsStayBetween5And99) {
     bool changed;
   };
   const Row rows[] = {
-      {"grow from 30", 30, true, 31, true},   {"grow from 98", 98, true, 99, true},
-      {"grow at 99", 99, true, 99, false},    {"shrink from 30", 30, false, 29, true},
-      {"shrink from 6", 6, false, 5, true},   {"shrink at 5", 5, false, 5, false},
-      {"grow from 5", 5, true, 6, true},      {"shrink from 99", 99, false, 98, true},
+      {"grow from 30", 30, true, 31, true}, {"grow from 98", 98, true, 99, true},
+      {"grow at 99", 99, true, 99, false},  {"shrink from 30", 30, false, 29, true},
+      {"shrink from 6", 6, false, 5, true}, {"shrink at 5", 5, false, 5, false},
+      {"grow from 5", 5, true, 6, true},    {"shrink from 99", 99, false, 98, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -11,9 +11,12 @@ TEST(ColourStrip, HuesRunFromRedThroughMagentaBlueCyanGreenAndYellow) {
     sorelle::Colour colour;  // 0x00BBGGRR
   };
   const Row rows[] = {
-      {"red, bottom", 0, 25, 0x0000FF},     {"magenta", 16, 25, 0xFF00FF},
-      {"blue", 32, 25, 0xFF0000},           {"cyan", 48, 25, 0xFFFF00},
-      {"green", 64, 25, 0x00FF00},          {"yellow", 80, 25, 0x00FFFF},
+      {"red, bottom", 0, 25, 0x0000FF},
+      {"magenta", 16, 25, 0xFF00FF},
+      {"blue", 32, 25, 0xFF0000},
+      {"cyan", 48, 25, 0xFFFF00},
+      {"green", 64, 25, 0x00FF00},
+      {"yellow", 80, 25, 0x00FFFF},
       // Halfway from red to magenta: blue at 8/16, 255 x 8 x 26 / 416 = 127.5.
       {"red to magenta", 8, 25, 0x8000FF},
       // The last column, back from yellow one step short of red: green at

@@ -88,10 +88,8 @@ TEST_F(Detour, TheWindowAndItsControlsLieWhereTheHostExpectsThem) {
   };
   const Row rows[] = {
       {"Image1", {6, 6, 592, 496}},  // sized to the 592 x 496 photo
-      {"PaintBox1", {6, 6, 592, 496}},
-      {"BitBtn2", {688, 160, 97, 89}},
-      {"BitBtn3", {705, 505, 85, 72}},
-      {"BitBtn1", {605, 505, 86, 71}},
+      {"PaintBox1", {6, 6, 592, 496}}, {"BitBtn2", {688, 160, 97, 89}},
+      {"BitBtn3", {705, 505, 85, 72}}, {"BitBtn1", {605, 505, 86, 71}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -132,10 +130,12 @@ TEST_F(Detour, DraggingMovesTheMirrorAndLeaksNoCopy) {
   ASSERT_TRUE(harness::pump_until([&] { return validate_enabled(); }, 3s));
   // Pressed at (300, 300), dragged in 30 steps to (270, 302), released.
   PostMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 300));
-  for (int i = 1; i <= 30; ++i) PostMessageA(box, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300 - i, 300 + (i >= 15) + (i == 30)));
+  for (int i = 1; i <= 30; ++i)
+    PostMessageA(box, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300 - i, 300 + (i >= 15) + (i == 30)));
   PostMessageA(box, WM_LBUTTONUP, 0, MAKELPARAM(270, 302));
   // The mirrored outline is drawn where it was dragged.
-  auto shot = phototest::capture_when(form, [](const Shot& s) { return s.at(kPhotoLeft + 462, kPhotoTop + 202) == kBlack; });
+  auto shot =
+      phototest::capture_when(form, [](const Shot& s) { return s.at(kPhotoLeft + 462, kPhotoTop + 202) == kBlack; });
   ASSERT_TRUE(shot);
   EXPECT_NE(shot->at(kPhotoLeft + 492, kPhotoTop + 200), kBlack);
   EXPECT_TRUE(harness::save_screenshot(form, "detour_outline_and_dragged_mirror"));
@@ -209,7 +209,9 @@ TEST_F(Detour, APointsFileThatCannotBeWrittenLeavesNoOk) {
         return !boxes.empty();
       },
       5s));
-  EXPECT_EQ(boxes, (std::vector<harness::RecordedBox>{{"Impossible d'\xe9" "crire points.dat", ""}}));
+  EXPECT_EQ(boxes, (std::vector<harness::RecordedBox>{{"Impossible d'\xe9"
+                                                       "crire points.dat",
+                                                       ""}}));
   harness::pump_for(200ms);
   EXPECT_TRUE(program.process()->running());
   EXPECT_EQ(clip::read_text(nullptr), "avant");
@@ -260,7 +262,9 @@ TEST(DetourStart, WithoutTracolTheOutlineCanStillBeTracedAndDragged) {
   HWND form = program.start();
   ASSERT_TRUE(form);
   EXPECT_EQ(program.boxes(), (std::vector<harness::RecordedBox>{{"Tracol.dll manquante", ""},
-                                                                {"CopyBitmap non charg\xe9" "e", ""}}));
+                                                                {"CopyBitmap non charg\xe9"
+                                                                 "e",
+                                                                 ""}}));
   HWND box = program.control("PaintBox1");
   for (auto [x, y] : Points{{100, 200}, {150, 210}, {101, 201}}) harness::click_at(box, x, y);
   PostMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 300));

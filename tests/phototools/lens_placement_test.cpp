@@ -46,21 +46,21 @@ TEST(LensPlacementText, AnythingElseIsTreatedAsNoText) {
       "a",
       "37",
       "37,162",
-      "37,162,292",          // no letter
-      "37,162,292,",         // nothing after the third comma
-      ",162,292,a",          // empty field
+      "37,162,292",   // no letter
+      "37,162,292,",  // nothing after the third comma
+      ",162,292,a",   // empty field
       "37,,292,a",
       "37,162,,a",
-      "1000,162,292,a",      // four characters
+      "1000,162,292,a",  // four characters
       "37,1620,292,a",
       "37,162,2920,a",
-      "37,16a,292,a",        // not wholly a number
+      "37,16a,292,a",  // not wholly a number
       "37,162,2.5,a",
       "x,162,292,a",
-      "37,-,292,a",          // a sign without digits
+      "37,-,292,a",  // a sign without digits
       "37,+ 1,292,a",
-      "   ,162,292,a",       // blanks only
-      "37 ,162,292,a",       // a blank after the digits
+      "   ,162,292,a",  // blanks only
+      "37 ,162,292,a",  // a blank after the digits
       "37;162;292;a",
       std::string("37,1\0002,292,a", 12),
   };

@@ -10,15 +10,9 @@ TEST(MarquePrompts, FirstCharacterOfTheClipboardTextChoosesTheLanguage) {
     const char* prompt;
   };
   const Row rows[] = {
-      {"a", "Cliquez sur les pupilles..."},
-      {"b", "Clic on the pupillia"},
-      {"c", "Pupillen anlicken"},
-      {"d", "Klik de pupillen aan"},
-      {"e", "Cliccare sulle pupilla"},
-      {"d,12", "Klik de pupillen aan"},
-      {"", "Clic on the pupillia"},
-      {"A", "Clic on the pupillia"},
-      {"f", "Clic on the pupillia"},
+      {"a", "Cliquez sur les pupilles..."}, {"b", "Clic on the pupillia"},   {"c", "Pupillen anlicken"},
+      {"d", "Klik de pupillen aan"},        {"e", "Cliccare sulle pupilla"}, {"d,12", "Klik de pupillen aan"},
+      {"", "Clic on the pupillia"},         {"A", "Clic on the pupillia"},   {"f", "Clic on the pupillia"},
       {" a", "Clic on the pupillia"},
   };
   for (const Row& r : rows) {

@@ -107,7 +107,7 @@ TEST_F(Marque, ThePromptFollowsTheFirstCharacterOfTheClipboardText) {
     const char* prompt;
   };
   const Row rows[] = {
-      {"a", "Cliquez sur les pupilles..."}, {"c", "Pupillen anlicken"}, {"d,12", "Klik de pupillen aan"},
+      {"a", "Cliquez sur les pupilles..."}, {"c", "Pupillen anlicken"},   {"d,12", "Klik de pupillen aan"},
       {"e", "Cliccare sulle pupilla"},      {"", "Clic on the pupillia"}, {"A", "Clic on the pupillia"},
   };
   for (const Row& r : rows) {
@@ -143,16 +143,19 @@ TEST_F(Marque, TheCrossHairFollowsThePointerAndGoesOffThePhoto) {
 
   // Near the right edge the right arm is left out.
   harness::move_to(photo, 566, 100);
-  shot = phototest::capture_when(form, [&](const Shot& s) { return s.at(kPhotoLeft + 566 - 3, kPhotoTop + 100) == kYellow; });
+  shot = phototest::capture_when(form,
+                                 [&](const Shot& s) { return s.at(kPhotoLeft + 566 - 3, kPhotoTop + 100) == kYellow; });
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->at(kPhotoLeft + 566 + 3, kPhotoTop + 100), kPhotoBgr);
   harness::move_to(photo, 565, 100);
-  shot = phototest::capture_when(form, [&](const Shot& s) { return s.at(kPhotoLeft + 565 + 3, kPhotoTop + 100) == kYellow; });
+  shot = phototest::capture_when(form,
+                                 [&](const Shot& s) { return s.at(kPhotoLeft + 565 + 3, kPhotoTop + 100) == kYellow; });
   ASSERT_TRUE(shot);
 
   // Over the window's margin the cross-hair is erased.
   harness::move_to(form, 700, 590);
-  shot = phototest::capture_when(form, [&](const Shot& s) { return s.at(kPhotoLeft + 565 - 3, kPhotoTop + 100) == kPhotoBgr; });
+  shot = phototest::capture_when(
+      form, [&](const Shot& s) { return s.at(kPhotoLeft + 565 - 3, kPhotoTop + 100) == kPhotoBgr; });
   ASSERT_TRUE(shot);
   for (int y = kPhotoTop; y < kPhotoTop + 496; y += 7) {
     for (int x = kPhotoLeft; x < kPhotoLeft + 592; x += 3) ASSERT_NE(shot->at(x, y), kYellow) << x << "," << y;
@@ -210,8 +213,9 @@ TEST_F(Marque, AnAnswerThatCannotBePutOnTheClipboardIsReported) {
   CloseClipboard();
   DestroyWindow(holder);
   ASSERT_TRUE(ended);
-  EXPECT_EQ(program.boxes(),
-            (std::vector<harness::RecordedBox>{{"Impossible d'\xe9" "crire dans le presse-papiers", ""}}));
+  EXPECT_EQ(program.boxes(), (std::vector<harness::RecordedBox>{{"Impossible d'\xe9"
+                                                                 "crire dans le presse-papiers",
+                                                                 ""}}));
   EXPECT_EQ(clip::read_text(nullptr), "a");
 }
 
@@ -223,8 +227,12 @@ TEST(MarqueLibraries, WithoutOmnexaAndFilterEveryLookUpIsReportedBeforeTheProgra
   ASSERT_TRUE(program.wait_for_end());
   EXPECT_EQ(program.boxes(), (std::vector<harness::RecordedBox>{{"Omnexa.dll manquante", ""},
                                                                 {"filter.dll manquante", ""},
-                                                                {"Load non charg\xe9" "e", ""},
-                                                                {"CleanImage non charg\xe9" "e", ""},
+                                                                {"Load non charg\xe9"
+                                                                 "e",
+                                                                 ""},
+                                                                {"CleanImage non charg\xe9"
+                                                                 "e",
+                                                                 ""},
                                                                 {"Impossible de charger la photo...", ""}}));
   EXPECT_EQ(clip::read_text(nullptr), "a");
 }
@@ -235,8 +243,8 @@ TEST(MarqueLibraries, MissingLibrariesAreReportedAndThePickerStillWorks) {
   ASSERT_TRUE(clip::write_text(nullptr, "a"));
   HWND form = program.start();
   ASSERT_TRUE(form);
-  EXPECT_EQ(program.boxes(), (std::vector<harness::RecordedBox>{{"Tracol.dll manquante", ""},
-                                                                {"Bimara.dll manquante", ""}}));
+  EXPECT_EQ(program.boxes(),
+            (std::vector<harness::RecordedBox>{{"Tracol.dll manquante", ""}, {"Bimara.dll manquante", ""}}));
   harness::click_at(program.control("Image1"), 1, 2);
   harness::click_at(program.control("Image1"), 3, 4);
   ASSERT_TRUE(program.wait_for_end());

@@ -37,7 +37,7 @@ TEST(Outline, ClosingNeedsFourPixelsOrLessInBothDirections) {
     bool closes;
   };
   const Row rows[] = {
-      {{105, 200}, false}, {{104, 200}, true}, {{96, 200}, true},  {{95, 200}, false},
+      {{105, 200}, false}, {{104, 200}, true},  {{96, 200}, true},  {{95, 200}, false},
       {{100, 204}, true},  {{100, 205}, false}, {{104, 196}, true}, {{104, 195}, false},
   };
   for (const Row& r : rows) {

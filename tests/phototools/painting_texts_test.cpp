@@ -14,8 +14,10 @@ TEST(PaintingTexts, EachLanguageLetterHasItsThreeTexts) {
     const char* zoom_caption;
   };
   const Row rows[] = {
-      {'a', " -> Remplissez l'espace d\xe9" "fini par la lentille \xe0 l'aide des pinceaux", "Epaisseur du pinceau.",
-       "Zoom sur l'oeil droit."},
+      {'a',
+       " -> Remplissez l'espace d\xe9"
+       "fini par la lentille \xe0 l'aide des pinceaux",
+       "Epaisseur du pinceau.", "Zoom sur l'oeil droit."},
       {'b', " -> Fill the space inside the frame by painting", "Brush thickness.", "Zoom on the right eye."},
       {'c', " -> Den Raum in der Brille mit den Pniseldicke", "Pinseldicke.", "Zoom auf Auge rechts."},
       {'d', " -> Met penseel de pupil inkleuren", "Penseeldikte.", "Zoom op rechteroog."},
@@ -46,7 +48,9 @@ TEST(PaintingTexts, AnyOtherLetterKeepsTheFrenchTextOfTheCreation) {
 TEST(PaintingTexts, TheAccentedLettersAreSingleWindows1252Bytes) {
   const auto t = sorelle::painting_texts('a');
   EXPECT_EQ(t.status.size(), 68u);
-  EXPECT_EQ(t.status.find("d\xe9" "fini"), 24u);
+  EXPECT_EQ(t.status.find("d\xe9"
+                          "fini"),
+            24u);
 }
 
 }  // namespace

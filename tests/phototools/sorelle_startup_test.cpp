@@ -1,6 +1,6 @@
-#include "phototools/sorelle/startup.h"
-
 #include <gtest/gtest.h>
+
+#include "phototools/sorelle/startup.h"
 
 namespace {
 

@@ -77,12 +77,9 @@ TEST(TintRows, TheFilterTintsTheRowsOfTheLensThemselves) {
     std::vector<int> tinted;  // rows from the bottom
   };
   const Row rows[] = {
-      {"rows 2 to 4", {0, 2, 3, 4}, {2, 3, 4}},
-      {"rows 1 to 4, with row 0 below", {0, 1, 3, 4}, {0, 1, 2, 3, 4}},
-      {"rows 0 to 3", {0, 0, 3, 3}, {0, 1, 2, 3}},
-      {"row 0, with row 1 above", {0, 0, 3, 0}, {0, 1}},
-      {"the top row", {0, 5, 3, 5}, {5}},
-      {"no lens: all rows", {}, {0, 1, 2, 3, 4, 5}},
+      {"rows 2 to 4", {0, 2, 3, 4}, {2, 3, 4}},    {"rows 1 to 4, with row 0 below", {0, 1, 3, 4}, {0, 1, 2, 3, 4}},
+      {"rows 0 to 3", {0, 0, 3, 3}, {0, 1, 2, 3}}, {"row 0, with row 1 above", {0, 0, 3, 0}, {0, 1}},
+      {"the top row", {0, 5, 3, 5}, {5}},          {"no lens: all rows", {}, {0, 1, 2, 3, 4, 5}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -104,12 +101,18 @@ TEST(TintRows, TheFilterTintsTheRowsOfTheLensThemselves) {
 
 std::string name(Surface s) {
   switch (s) {
-    case Surface::Photo: return "Photo";
-    case Surface::EyeMask: return "EyeMask";
-    case Surface::MirroredEye: return "MirroredEye";
-    case Surface::LensMask: return "LensMask";
-    case Surface::Tinted: return "Tinted";
-    case Surface::View: return "View";
+    case Surface::Photo:
+      return "Photo";
+    case Surface::EyeMask:
+      return "EyeMask";
+    case Surface::MirroredEye:
+      return "MirroredEye";
+    case Surface::LensMask:
+      return "LensMask";
+    case Surface::Tinted:
+      return "Tinted";
+    case Surface::View:
+      return "View";
   }
   return "?";
 }
@@ -200,9 +203,15 @@ class Renderer {
   void run(const std::vector<RenderStep>& steps, std::uint32_t colour, int density) {
     for (const RenderStep& s : steps) {
       switch (s.kind) {
-        case Kind::Copy: copy(s); break;
-        case Kind::FillBlack: fill_black(s); break;
-        case Kind::Mirror: mirror(s); break;
+        case Kind::Copy:
+          copy(s);
+          break;
+        case Kind::FillBlack:
+          fill_black(s);
+          break;
+        case Kind::Mirror:
+          mirror(s);
+          break;
         case Kind::Measure: {
           const auto& mask = at(s.target);
           const filters::WhiteBox b = filters::white_box(mask, 0, mask.width() / 2);
@@ -216,7 +225,8 @@ class Renderer {
           at(s.target) = std::move(tinted);
           break;
         }
-        case Kind::Show: break;
+        case Kind::Show:
+          break;
       }
     }
   }
@@ -228,11 +238,16 @@ class Renderer {
  private:
   static std::uint8_t apply(RasterOp rop, std::uint8_t src, std::uint8_t dst) {
     switch (rop) {
-      case RasterOp::SrcCopy: return src;
-      case RasterOp::NotSrcCopy: return static_cast<std::uint8_t>(~src);
-      case RasterOp::MergePaint: return static_cast<std::uint8_t>(~src | dst);
-      case RasterOp::SrcPaint: return static_cast<std::uint8_t>(src | dst);
-      case RasterOp::SrcAnd: return static_cast<std::uint8_t>(src & dst);
+      case RasterOp::SrcCopy:
+        return src;
+      case RasterOp::NotSrcCopy:
+        return static_cast<std::uint8_t>(~src);
+      case RasterOp::MergePaint:
+        return static_cast<std::uint8_t>(~src | dst);
+      case RasterOp::SrcPaint:
+        return static_cast<std::uint8_t>(src | dst);
+      case RasterOp::SrcAnd:
+        return static_cast<std::uint8_t>(src & dst);
     }
     return dst;
   }

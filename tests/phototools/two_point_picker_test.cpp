@@ -78,10 +78,10 @@ TEST(Crosshair, ArmsNearTheEdgesAreLeftOut) {
     bool drawn;
   };
   const Row rows[] = {
-      {{566, 200}, {569, 200}, false}, {{565, 200}, {568, 200}, true},   // right
-      {{32, 200}, {29, 200}, false},   {{33, 200}, {30, 200}, true},     // left
-      {{300, 470}, {300, 473}, false}, {{300, 469}, {300, 472}, true},   // lower
-      {{300, 32}, {300, 29}, false},   {{300, 33}, {300, 30}, true},     // upper
+      {{566, 200}, {569, 200}, false}, {{565, 200}, {568, 200}, true},  // right
+      {{32, 200}, {29, 200}, false},   {{33, 200}, {30, 200}, true},    // left
+      {{300, 470}, {300, 473}, false}, {{300, 469}, {300, 472}, true},  // lower
+      {{300, 32}, {300, 29}, false},   {{300, 33}, {300, 30}, true},    // upper
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.at.x << "," << r.at.y);

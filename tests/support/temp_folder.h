@@ -3,8 +3,8 @@
 // (native builds).
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -18,8 +18,8 @@ class TempFolder {
  public:
   TempFolder() : previous_(std::filesystem::current_path()) {
     std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() / ("fs-test-" + std::to_string(seed()) + "-" +
-                                                      std::to_string(seed()));
+    path_ =
+        std::filesystem::temp_directory_path() / ("fs-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
     std::filesystem::create_directories(path_);
     std::filesystem::current_path(path_);
   }
@@ -38,9 +38,7 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-inline void write(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
+inline void write(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
 inline void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(name, std::ios::binary)

@@ -1,10 +1,10 @@
 #include "thickness/coefficient_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/resource.h>
 #include <vector>
 
 #include "tests/thickness/gbv_fixture.h"

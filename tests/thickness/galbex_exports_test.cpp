@@ -1,8 +1,9 @@
 // Galbex.dll as a host uses it: entries found by name, coefficient files in
 // the working folder, the CalcInputText put on the clipboard before a call
 // and the CalcResultText read from it after, message boxes recorded.
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <optional>
@@ -11,8 +12,8 @@
 
 #include "common/win/clipboard.h"
 #include "include/Galbex.h"
-#include "tests/winharness/box_details.h"
 #include "tests/thickness/gbv_fixture.h"
+#include "tests/winharness/box_details.h"
 #include "tests/winharness/library_under_test.h"
 #include "tests/winharness/message_boxes.h"
 #include "tests/winharness/workspace.h"

@@ -12,9 +12,7 @@ namespace gbvtest {
 class WorkFolder : public testfs::TempFolder {
  public:
   // "<design>.GBV"
-  void write_design(const std::string& design, const Design& d) const {
-    testfs::write(design + ".GBV", gbv_bytes(d));
-  }
+  void write_design(const std::string& design, const Design& d) const { testfs::write(design + ".GBV", gbv_bytes(d)); }
 };
 
 }  // namespace gbvtest

@@ -175,7 +175,12 @@ TEST(OverlayDialogs, OfferedOnlyWhenThisWindowsDriverHasThem) {
       {"source only", caps(true, true, false), true, false, {"caps"}, true, {"caps", "source dialog"}},
       {"none", caps(true, false, false), true, false, {"caps"}, false, {"caps"}},
       // The user's choice in the dialog does not change the answer.
-      {"both, dialogs cancelled", caps(false, true, true), false, true, {"caps", "format dialog"}, true,
+      {"both, dialogs cancelled",
+       caps(false, true, true),
+       false,
+       true,
+       {"caps", "format dialog"},
+       true,
        {"caps", "source dialog"}},
   };
   for (const Row& row : rows) {

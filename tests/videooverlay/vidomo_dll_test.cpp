@@ -1,6 +1,7 @@
 // Vidomo.dll as a host uses it: entries found by name, a host window, and
 // the fake capture driver recording what the library sends its windows.
 #include <windows.h>
+
 #include <vfw.h>
 
 #include <gtest/gtest.h>
@@ -39,17 +40,28 @@ struct Sent {
 
 const char* message_name(UINT m) {
   switch (m) {
-    case FAKECAP_CREATE: return "create";
-    case WM_DESTROY: return "WM_DESTROY";
-    case WM_CAP_DRIVER_CONNECT: return "DRIVER_CONNECT";
-    case WM_CAP_DRIVER_DISCONNECT: return "DRIVER_DISCONNECT";
-    case WM_CAP_DRIVER_GET_CAPS: return "DRIVER_GET_CAPS";
-    case WM_CAP_SET_OVERLAY: return "SET_OVERLAY";
-    case WM_CAP_GRAB_FRAME_NOSTOP: return "GRAB_FRAME_NOSTOP";
-    case WM_CAP_FILE_SAVEDIBA: return "FILE_SAVEDIBA";
-    case WM_CAP_DLG_VIDEOFORMAT: return "DLG_VIDEOFORMAT";
-    case WM_CAP_DLG_VIDEOSOURCE: return "DLG_VIDEOSOURCE";
-    default: return "other";
+    case FAKECAP_CREATE:
+      return "create";
+    case WM_DESTROY:
+      return "WM_DESTROY";
+    case WM_CAP_DRIVER_CONNECT:
+      return "DRIVER_CONNECT";
+    case WM_CAP_DRIVER_DISCONNECT:
+      return "DRIVER_DISCONNECT";
+    case WM_CAP_DRIVER_GET_CAPS:
+      return "DRIVER_GET_CAPS";
+    case WM_CAP_SET_OVERLAY:
+      return "SET_OVERLAY";
+    case WM_CAP_GRAB_FRAME_NOSTOP:
+      return "GRAB_FRAME_NOSTOP";
+    case WM_CAP_FILE_SAVEDIBA:
+      return "FILE_SAVEDIBA";
+    case WM_CAP_DLG_VIDEOFORMAT:
+      return "DLG_VIDEOFORMAT";
+    case WM_CAP_DLG_VIDEOSOURCE:
+      return "DLG_VIDEOSOURCE";
+    default:
+      return "other";
   }
 }
 
@@ -142,9 +154,7 @@ class VidomoDll : public ::testing::Test {
     clear_log();
     return window;
   }
-  void clear_log() {
-    log_start_ = fake.calls().size();
-  }
+  void clear_log() { log_start_ = fake.calls().size(); }
 
   // The messages each window received since the last clear_log().
   std::vector<Sent> sent(HWND window = nullptr) const {
@@ -260,8 +270,7 @@ TEST_F(VidomoDll, OpenOverlayOnAMissingDriverLeavesNoWindow) {
     HWND made = calls.front().window;
     ASSERT_TRUE(made) << "the capture window was not even created";
     EXPECT_FALSE(IsWindow(made)) << "the unconnected capture window was left behind";
-    EXPECT_EQ(sent(made),
-              (std::vector<Sent>{{WM_CAP_DRIVER_CONNECT, static_cast<WPARAM>(index), 0}, kDestroyed}));
+    EXPECT_EQ(sent(made), (std::vector<Sent>{{WM_CAP_DRIVER_CONNECT, static_cast<WPARAM>(index), 0}, kDestroyed}));
   }
   EXPECT_TRUE(children().empty());
 }

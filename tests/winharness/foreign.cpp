@@ -56,8 +56,7 @@ HWND wait_for_named_window(DWORD process_id, const std::string& name, std::chron
   return found;
 }
 
-bool answer_boxes_until_exit(Process& process, std::chrono::milliseconds timeout,
-                             std::vector<RecordedBox>* boxes) {
+bool answer_boxes_until_exit(Process& process, std::chrono::milliseconds timeout, std::vector<RecordedBox>* boxes) {
   return pump_until(
       [&] {
         answer_open_boxes(process.id(), boxes);

@@ -15,8 +15,7 @@ namespace harness {
 
 class LibraryUnderTest {
  public:
-  explicit LibraryUnderTest(const std::string& file)
-      : lib_(LoadLibraryA((bin_dir() + "\\" + file).c_str())) {}
+  explicit LibraryUnderTest(const std::string& file) : lib_(LoadLibraryA((bin_dir() + "\\" + file).c_str())) {}
 
   bool loaded() const { return static_cast<bool>(lib_); }
   HMODULE get() const { return lib_.get(); }

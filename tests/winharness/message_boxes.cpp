@@ -1,8 +1,8 @@
 #include "tests/winharness/message_boxes.h"
 
-#include "tests/winharness/desktop.h"
-
 #include <map>
+
+#include "tests/winharness/desktop.h"
 
 namespace harness {
 namespace {

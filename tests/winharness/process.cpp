@@ -31,9 +31,7 @@ bool Process::wait(std::chrono::milliseconds timeout) {
   return pump_until([this] { return !running(); }, timeout);
 }
 
-bool Process::running() const {
-  return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
-}
+bool Process::running() const { return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
 
 DWORD Process::exit_code() const {
   DWORD code = STILL_ACTIVE;

@@ -19,8 +19,8 @@ ThreadCall::ThreadCall() {
 
 bool ThreadCall::call(const std::function<void()>& work) const {
   DWORD_PTR result = 0;
-  return window_ && SendMessageTimeoutA(window_.get(), kRun, 0, reinterpret_cast<LPARAM>(&work), SMTO_NORMAL, 30000,
-                                        &result) != 0;
+  return window_ &&
+         SendMessageTimeoutA(window_.get(), kRun, 0, reinterpret_cast<LPARAM>(&work), SMTO_NORMAL, 30000, &result) != 0;
 }
 
 LRESULT CALLBACK ThreadCall::procedure(HWND w, UINT msg, WPARAM wp, LPARAM lp) {

@@ -34,8 +34,7 @@ Workspace::Workspace(bool enter) {
   static LONG counter = 0;
   const std::string base = bin_dir() + "\\..\\wine-work";
   CreateDirectoryA(base.c_str(), nullptr);
-  root_ = base + "\\ws-" + std::to_string(GetCurrentProcessId()) + "-" +
-          std::to_string(InterlockedIncrement(&counter));
+  root_ = base + "\\ws-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(InterlockedIncrement(&counter));
   remove_tree(root_);
   CreateDirectoryA(root_.c_str(), nullptr);
   for (const char* sub : {"work", "IMAGES", "Monture", "fichier"}) {

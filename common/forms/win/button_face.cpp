@@ -31,14 +31,14 @@ void draw_glyph(HDC dc, const Rect& at, HBITMAP glyph, Size size, bool enabled) 
   // Unavailable: the shape embossed in grey, as the system shows it.
   win::Bitmap shape = glyph_shape(source.dc(), size);
   if (!shape) return;
-  DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(shape.get()), 0, at.left, at.top, size.width,
-             size.height, DST_BITMAP | DSS_DISABLED);
+  DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(shape.get()), 0, at.left, at.top, size.width, size.height,
+             DST_BITMAP | DSS_DISABLED);
 }
 
 }  // namespace
 
-void paint_button_face(HDC dc, const RECT& area, FaceStyle style, const FaceState& state, HBITMAP glyph,
-                       HFONT font, const std::string& caption) {
+void paint_button_face(HDC dc, const RECT& area, FaceStyle style, const FaceState& state, HBITMAP glyph, HFONT font,
+                       const std::string& caption) {
   RECT face = area;
   FillRect(dc, &face, GetSysColorBrush(COLOR_BTNFACE));
   if (style == FaceStyle::Raised) {

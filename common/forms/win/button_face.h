@@ -12,12 +12,12 @@ namespace forms {
 enum class FaceStyle { Raised, Flat };
 
 struct FaceState {
-  bool down = false;     // held or latched down
+  bool down = false;  // held or latched down
   bool enabled = true;
   bool focused = false;
 };
 
-void paint_button_face(HDC dc, const RECT& area, FaceStyle style, const FaceState& state, HBITMAP glyph,
-                       HFONT font, const std::string& caption);
+void paint_button_face(HDC dc, const RECT& area, FaceStyle style, const FaceState& state, HBITMAP glyph, HFONT font,
+                       const std::string& caption);
 
 }  // namespace forms

@@ -8,8 +8,12 @@ namespace {
 constexpr Size kScreen{800, 600};
 
 TRIVERTEX vertex(LONG x, LONG y, COLORREF c) {
-  return {x, y, static_cast<COLOR16>(GetRValue(c) << 8), static_cast<COLOR16>(GetGValue(c) << 8),
-          static_cast<COLOR16>(GetBValue(c) << 8), 0};
+  return {x,
+          y,
+          static_cast<COLOR16>(GetRValue(c) << 8),
+          static_cast<COLOR16>(GetGValue(c) << 8),
+          static_cast<COLOR16>(GetBValue(c) << 8),
+          0};
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 namespace forms {
 
-win::Cursor load_cursor_file(const std::string& path) {
-  return win::Cursor(LoadCursorFromFileA(path.c_str()));
-}
+win::Cursor load_cursor_file(const std::string& path) { return win::Cursor(LoadCursorFromFileA(path.c_str())); }
 
 }  // namespace forms

@@ -25,7 +25,8 @@ void Panel::paint(const PaintEvent& e) {
   win::SelectGuard font(e.dc, font_.get());
   SetBkMode(e.dc, TRANSPARENT);
   SetTextColor(e.dc, GetSysColor(COLOR_BTNTEXT));
-  DrawTextA(e.dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextA(e.dc, text.c_str(), static_cast<int>(text.size()), &r,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 }  // namespace forms

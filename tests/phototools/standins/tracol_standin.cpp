@@ -38,8 +38,8 @@ void write_log() {
   for (HBITMAP b : g_copies) {
     if (GetObjectType(b) == OBJ_BITMAP) ++live;
   }
-  const std::string text = "made " + numtext::format_int(static_cast<long long>(g_copies.size())) +
-                           "\r\nlive " + numtext::format_int(live) + "\r\n";
+  const std::string text = "made " + numtext::format_int(static_cast<long long>(g_copies.size())) + "\r\nlive " +
+                           numtext::format_int(live) + "\r\n";
   fileio::replace_file("tracol-standin.log", text);
 }
 
