@@ -2,7 +2,7 @@
 # Installs, from Debian's packages, whatever this machine lacks to build and
 # test the project: native and mingw-w64 compilers, CMake and Ninja, the
 # GoogleTest sources, Google Benchmark, OpenCV (benchmarks only), wine64,
-# Xvfb, and clang with its fuzzer runtime.
+# Xvfb, clang with its fuzzer runtime, and clang-format.
 set -euo pipefail
 
 packages=(
@@ -10,7 +10,7 @@ packages=(
   googletest libbenchmark-dev libopencv-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64 xvfb x11-utils
-  clang-14 libclang-rt-14-dev llvm-14
+  clang-14 libclang-rt-14-dev llvm-14 clang-format
 )
 
 missing=()

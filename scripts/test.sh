@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds the sanitised native
 # build and both Windows builds, runs the native tests, the Windows tests
-# under wine64 on an Xvfb screen, and the export checks of both Windows builds.
+# under wine64 on an Xvfb screen, the export checks of both Windows builds,
+# the source format and a short fuzzing run.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$FS_ROOT/scripts/wine-env.sh"
@@ -32,6 +33,9 @@ trap - EXIT
 
 echo "== export tables (i686)"
 ctest --test-dir "$FS_BUILD/win32" -j "$FS_JOBS" --output-on-failure || failed+=(win32)
+
+echo "== source format"
+"$FS_ROOT/scripts/check-format.sh" || failed+=(format)
 
 if [ -x "$FS_ROOT/scripts/fuzz.sh" ] && [ "${FS_SKIP_FUZZ:-0}" != 1 ]; then
   echo "== fuzzing (short)"
