@@ -6,12 +6,11 @@
 #include "common/forms/win/canvas.h"
 #include "common/forms/win/common_background.h"
 #include "common/forms/win/picture_file.h"
+#include "common/forms/win/wait_cursor.h"
 #include "common/win/message_box.h"
 #include "drilledlens/backed_form_win.h"
-#include "drilledlens/fitted_text_win.h"
 #include "drilledlens/handover_platform_win.h"
 #include "drilledlens/module_pictures_win.h"
-#include "drilledlens/wait_cursor_win.h"
 #include "drilledlens/warn_form_win.h"
 
 namespace rudevi {
@@ -58,7 +57,7 @@ bool make_button(forms::Button& button, forms::Window& parent, const char* name,
   o.bounds = {at.x, at.y, kButton.width, kButton.height};
   o.name = name;
   o.caption = caption;
-  o.font = fitted_font(caption, o.font, kButton.width - 8);
+  o.font = forms::fitted_font(caption, o.font, kButton.width - 8);
   o.glyph = copy_picture(glyph);
   return button.create(parent, std::move(o));
 }
@@ -125,7 +124,8 @@ void CompareForm::show() {
   }
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     // A slot never memorised shows what lies behind it.
-    window.images[i].set_picture(pictures_[i] ? copy_picture(pictures_[i].get()) : background_part(kSlotPlaces[i]));
+    window.images[i].set_picture(pictures_[i] ? copy_picture(pictures_[i].get())
+                                              : forms::background_part(kSlotPlaces[i]));
   }
   bind(window);
 
@@ -201,7 +201,7 @@ void CompareForm::BAnnuleClick(CompareWindow& window) {
 void CompareForm::BTeinteClick(CompareWindow& window) {
   HandoverOutcome outcome;
   {
-    WaitCursor wait(window);
+    forms::WaitCursor wait(window);
     WinHandoverPlatform platform(window.handle());
     outcome = run_tint_handover(slot_values(), state_.SelectedSlot, module_.state().call.languageIndex,
                                 working_folder(), platform);
@@ -214,7 +214,7 @@ void CompareForm::hand_over_to_host(CompareWindow& window, HandoverKind kind) {
   if (!warning_confirmed(state_)) return;
   HandoverOutcome outcome;
   {
-    WaitCursor wait(window);
+    forms::WaitCursor wait(window);
     WinHandoverPlatform platform(window.handle());
     outcome = run_technique_handover(slot_values(), state_.SelectedSlot, kind, platform, module_.state().exit);
   }

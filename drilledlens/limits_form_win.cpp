@@ -20,14 +20,6 @@ bool make_image(forms::Image& image, forms::Window& parent, const char* name, fo
   return image.create(parent, o);
 }
 
-// The part of the common background that lies under a decoration picture.
-win::Bitmap background_part(HBITMAP background, forms::Rect place) {
-  return forms::make_picture({place.width, place.height}, [&](HDC dc) {
-    forms::BitmapCanvas source(background);
-    if (source) BitBlt(dc, 0, 0, place.width, place.height, source.dc(), place.left, place.top, SRCCOPY);
-  });
-}
-
 // A button that shows its glyph and no caption.
 bool make_button(forms::Button& button, forms::Window& parent, const char* name, forms::Rect bounds, win::Bitmap glyph,
                  bool visible = true) {
@@ -62,8 +54,8 @@ bool LimitsForm::create_pictures() {
   const forms::Rect right{590, 0, 219, 600};
   const forms::Rect below{0, 496, 609, 121};
   if (!make_image(image5, *this, "Image5", right) || !make_image(image1, *this, "Image1", below)) return false;
-  image5.set_picture(background_part(background.get(), right));
-  image1.set_picture(background_part(background.get(), below));
+  image5.set_picture(forms::background_part(background.get(), right));
+  image1.set_picture(forms::background_part(background.get(), below));
 
   if (!make_image(ip, *this, "IP", {0, 0, 592, 496})) return false;
 

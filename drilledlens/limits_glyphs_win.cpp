@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "common/forms/win/canvas.h"
+#include "common/forms/win/glyph_drawing.h"
 
 namespace rudevi {
 namespace {
 
-constexpr COLORREF kGround = RGB(255, 0, 255);  // transparent
 constexpr COLORREF kInk = RGB(24, 40, 110);
 constexpr COLORREF kLimit = RGB(200, 0, 0);
 constexpr COLORREF kLens = RGB(170, 200, 240);
@@ -79,13 +79,7 @@ void draw(HDC dc, LimitsGlyph kind, forms::Size size) {
 }  // namespace
 
 win::Bitmap make_limits_glyph(LimitsGlyph kind, forms::Size size) {
-  return forms::make_picture(size, [&](HDC dc) {
-    win::Brush ground(CreateSolidBrush(kGround));
-    RECT all{0, 0, size.width, size.height};
-    FillRect(dc, &all, ground.get());
-    draw(dc, kind, size);
-    SetPixel(dc, 0, size.height - 1, kGround);
-  });
+  return forms::make_glyph_on_ground(size, [&](HDC dc) { draw(dc, kind, size); });
 }
 
 }  // namespace rudevi

@@ -1,6 +1,6 @@
 #include "drilledlens/main_screen_win.h"
 
-#include "drilledlens/wait_cursor_win.h"
+#include "common/forms/win/wait_cursor.h"
 
 namespace rudevi {
 
@@ -14,7 +14,7 @@ MainScreen::MainScreen(Module& module)
       limits_(form_, module, fitting_) {}
 
 bool MainScreen::create() {
-  WaitCursor wait(form_);
+  forms::WaitCursor wait(form_);
   if (!form_.create_controls()) return false;
   module_.load_resources();
   catalogue_.open_catalogue();

@@ -1,9 +1,9 @@
 #include "drilledlens/memorisation_controller_win.h"
 
 #include "common/forms/win/picture_file.h"
+#include "common/forms/win/wait_cursor.h"
 #include "common/win/message_box.h"
 #include "drilledlens/overlay_plan.h"
-#include "drilledlens/wait_cursor_win.h"
 
 namespace rudevi {
 
@@ -27,7 +27,7 @@ void MemorisationController::BPhotoClick(int n) {
   bool open_comparison = false;
   {
     // Back to the default cursor on every path, before the comparison opens.
-    WaitCursor wait(form_);
+    forms::WaitCursor wait(form_);
     open_comparison = memorise(n);
   }
   if (open_comparison) form_.b_visu.click();

@@ -3,42 +3,15 @@
 #include <algorithm>
 
 #include "common/forms/win/canvas.h"
+#include "common/forms/win/glyph_drawing.h"
 #include "common/forms/win/picture_file.h"
 
 namespace rudevi {
 namespace {
 
-constexpr COLORREF kGround = RGB(255, 0, 255);  // transparent in glyphs
 constexpr COLORREF kInk = RGB(24, 40, 110);
 constexpr COLORREF kGreen = RGB(0, 140, 0);
 constexpr COLORREF kRed = RGB(200, 0, 0);
-
-void fill_polygon(HDC dc, COLORREF colour, const POINT* points, int count) {
-  win::Brush fill(CreateSolidBrush(colour));
-  forms::PenGuard outline(dc, colour, 1, false);
-  win::SelectGuard brush(dc, fill.get());
-  Polygon(dc, points, count);
-}
-
-// A filled arrow head at `tip` pointing along (dx, dy) (one of the four
-// directions), of length `len`.
-void arrow_head(HDC dc, COLORREF colour, POINT tip, int dx, int dy, int len) {
-  const POINT base{tip.x - dx * len, tip.y - dy * len};
-  const POINT side{-dy * len * 2 / 3, dx * len * 2 / 3};
-  const POINT head[] = {tip, {base.x + side.x, base.y + side.y}, {base.x - side.x, base.y - side.y}};
-  fill_polygon(dc, colour, head, 3);
-}
-
-// An arrow from `from` to `to` along one axis.
-void arrow(HDC dc, COLORREF colour, POINT from, POINT to, int pen, int head) {
-  const int dx = (to.x > from.x) - (to.x < from.x);
-  const int dy = (to.y > from.y) - (to.y < from.y);
-  {
-    forms::PenGuard p(dc, colour, pen);
-    forms::draw_line(dc, {from.x, from.y}, {to.x - dx * head, to.y - dy * head});
-  }
-  arrow_head(dc, colour, to, dx, dy, head);
-}
 
 void frame(HDC dc, COLORREF colour, RECT r, int pen) {
   forms::PenGuard p(dc, colour, pen);
@@ -59,7 +32,7 @@ void draw_glyph(HDC dc, Glyph kind, forms::Size size) {
       break;
     }
     case Glyph::Back: {
-      arrow(dc, kInk, {w - m, cy}, {m, cy}, pen + 1, head);
+      forms::arrow(dc, kInk, {w - m, cy}, {m, cy}, pen + 1, head);
       break;
     }
     case Glyph::Quit: {
@@ -76,16 +49,16 @@ void draw_glyph(HDC dc, Glyph kind, forms::Size size) {
       break;
     }
     case Glyph::Left:
-      arrow(dc, kInk, {w - m, cy}, {m, cy}, pen, head);
+      forms::arrow(dc, kInk, {w - m, cy}, {m, cy}, pen, head);
       break;
     case Glyph::Right:
-      arrow(dc, kInk, {m, cy}, {w - m, cy}, pen, head);
+      forms::arrow(dc, kInk, {m, cy}, {w - m, cy}, pen, head);
       break;
     case Glyph::Up:
-      arrow(dc, kInk, {cx, h - m}, {cx, m}, pen, head);
+      forms::arrow(dc, kInk, {cx, h - m}, {cx, m}, pen, head);
       break;
     case Glyph::Down:
-      arrow(dc, kInk, {cx, m}, {cx, h - m}, pen, head);
+      forms::arrow(dc, kInk, {cx, m}, {cx, h - m}, pen, head);
       break;
     case Glyph::Plus:
     case Glyph::Minus: {
@@ -107,10 +80,10 @@ void draw_glyph(HDC dc, Glyph kind, forms::Size size) {
     }
     case Glyph::Adjust: {
       const int s = std::min(w, h) / 2 - m;
-      arrow(dc, kInk, {cx, cy}, {cx, cy - s}, pen, head / 2 + 2);
-      arrow(dc, kInk, {cx, cy}, {cx, cy + s}, pen, head / 2 + 2);
-      arrow(dc, kInk, {cx, cy}, {cx - s, cy}, pen, head / 2 + 2);
-      arrow(dc, kInk, {cx, cy}, {cx + s, cy}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy}, {cx, cy - s}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy}, {cx, cy + s}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy}, {cx - s, cy}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy}, {cx + s, cy}, pen, head / 2 + 2);
       break;
     }
     case Glyph::Reset: {
@@ -132,12 +105,12 @@ void draw_glyph(HDC dc, Glyph kind, forms::Size size) {
       break;
     }
     case Glyph::Spread:
-      arrow(dc, kInk, {cx - 2, cy}, {m, cy}, pen, head / 2 + 2);
-      arrow(dc, kInk, {cx + 2, cy}, {w - m, cy}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx - 2, cy}, {m, cy}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx + 2, cy}, {w - m, cy}, pen, head / 2 + 2);
       break;
     case Glyph::Taller:
-      arrow(dc, kInk, {cx, cy - 2}, {cx, m}, pen, head / 2 + 2);
-      arrow(dc, kInk, {cx, cy + 2}, {cx, h - m}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy - 2}, {cx, m}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy + 2}, {cx, h - m}, pen, head / 2 + 2);
       break;
     case Glyph::Zoom: {
       const int s = std::min(w, h) / 3;
@@ -152,14 +125,7 @@ void draw_glyph(HDC dc, Glyph kind, forms::Size size) {
 }  // namespace
 
 win::Bitmap make_glyph(Glyph kind, forms::Size size) {
-  return forms::make_picture(size, [&](HDC dc) {
-    win::Brush ground(CreateSolidBrush(kGround));
-    RECT all{0, 0, size.width, size.height};
-    FillRect(dc, &all, ground.get());
-    draw_glyph(dc, kind, size);
-    // The lower-left pixel names the transparent colour.
-    SetPixel(dc, 0, size.height - 1, kGround);
-  });
+  return forms::make_glyph_on_ground(size, [&](HDC dc) { draw_glyph(dc, kind, size); });
 }
 
 win::Bitmap make_glyph_picture(Glyph kind, forms::Size size) {

@@ -2,22 +2,18 @@
 
 #include <algorithm>
 
-#include "common/forms/win/canvas.h"
+#include "common/forms/win/glyph_drawing.h"
 #include "common/forms/win/picture_file.h"
 #include "drilledlens/lens_search.h"
 
 namespace rudevi {
 namespace {
 
-constexpr COLORREF kGround = RGB(255, 0, 255);  // transparent
 constexpr COLORREF kInk = RGB(24, 40, 110);
 
 win::Bitmap make_bars(int precision, forms::Size size) {
   const int bars = std::clamp(precision, 1, 3);
-  return forms::make_picture(size, [&](HDC dc) {
-    win::Brush ground(CreateSolidBrush(kGround));
-    RECT all{0, 0, size.width, size.height};
-    FillRect(dc, &all, ground.get());
+  return forms::make_glyph_on_ground(size, [&](HDC dc) {
     win::Brush ink(CreateSolidBrush(kInk));
     const int width = std::max(2, size.width / 8);
     for (int i = 0; i < bars; ++i) {
@@ -26,7 +22,6 @@ win::Bitmap make_bars(int precision, forms::Size size) {
       RECT bar{x - width / 2, top, x + width / 2, size.height - 3};
       FillRect(dc, &bar, ink.get());
     }
-    SetPixel(dc, 0, size.height - 1, kGround);
   });
 }
 

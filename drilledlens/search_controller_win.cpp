@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "common/forms/win/wait_cursor.h"
 #include "common/win/message_box.h"
 #include "drilledlens/module_texts.h"
 #include "drilledlens/precision_glyph_win.h"
 #include "drilledlens/selection_form_win.h"
 #include "drilledlens/selection_session.h"
-#include "drilledlens/wait_cursor_win.h"
 
 namespace rudevi {
 
@@ -46,7 +46,7 @@ void SearchController::BPrecisionMouseDown(const forms::MouseEvent& e) {
 void SearchController::SearchNewGlass() {
   const SelectionTable table = open_selection_table();
   if (table.status != TableStatus::Open) win::message_box(table_problem_message(table.status));
-  WaitCursor wait(form_);
+  forms::WaitCursor wait(form_);
   search_again(module_.state().search, table, module_.state().call.chainShopMode);
 }
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "common/forms/win/canvas.h"
+#include "common/forms/win/common_background.h"
 #include "common/win/message_box.h"
 #include "drilledlens/backed_form_win.h"
-#include "drilledlens/fitted_text_win.h"
 #include "drilledlens/module_pictures_win.h"
 #include "drilledlens/precision_glyph_win.h"
 
@@ -108,8 +108,8 @@ bool SelectionForm::create_photo_controls() {
     return false;
   }
   // The background goes on from the photo's edges without a seam.
-  image1.set_picture(background_part(image1.bounds()));
-  image2.set_picture(background_part(image2.bounds()));
+  image1.set_picture(forms::background_part(image1.bounds()));
+  image2.set_picture(forms::background_part(image2.bounds()));
   ip.set_picture(copy_picture(composite_.get()));
 
   forms::LabelOptions title;
@@ -134,8 +134,9 @@ bool SelectionForm::create_criteria_controls() {
   const SelectionCaptions c = selection_captions(module_.state().call.languageIndex);
   const forms::FontOptions display{"Tahoma", 15, true};
   if (!make_button(b_sourcils, *this, "BSourcils", {150, 535, 71, 55}, {}, true,
-                   fitted_font(c.BSourcils, display, 63)) ||
-      !make_button(b_visage, *this, "BVisage", {230, 535, 71, 55}, {}, false, fitted_font(c.BVisage, display, 63))) {
+                   forms::fitted_font(c.BSourcils, display, 63)) ||
+      !make_button(b_visage, *this, "BVisage", {230, 535, 71, 55}, {}, false,
+                   forms::fitted_font(c.BVisage, display, 63))) {
     return false;
   }
   forms::ButtonOptions cancel;

@@ -1,6 +1,5 @@
 #include "drilledlens/warn_form_win.h"
 
-#include "drilledlens/fitted_text_win.h"
 #include "drilledlens/module_pictures_win.h"
 
 namespace rudevi {
@@ -17,7 +16,7 @@ forms::LabelOptions line(const char* name, forms::Rect bounds, const char* text)
   o.bounds = bounds;
   o.name = name;
   o.caption = text;
-  o.font = fitted_font(text, {"Arial", 21, true}, bounds.width - 4);
+  o.font = forms::fitted_font(text, {"Arial", 21, true}, bounds.width - 4);
   o.colour = GetSysColor(COLOR_MENU);
   return o;
 }

@@ -4,41 +4,14 @@
 
 #include "common/forms/win/canvas.h"
 #include "common/forms/win/common_background.h"
+#include "common/forms/win/glyph_drawing.h"
 
 namespace versalis {
 namespace {
 
-constexpr COLORREF kGround = RGB(255, 0, 255);  // transparent in glyphs
 constexpr COLORREF kInk = RGB(24, 40, 110);
 constexpr COLORREF kGreen = RGB(0, 140, 0);
 constexpr COLORREF kPlate = RGB(226, 226, 236);
-
-void fill_polygon(HDC dc, COLORREF colour, const POINT* points, int count) {
-  win::Brush fill(CreateSolidBrush(colour));
-  forms::PenGuard outline(dc, colour, 1, false);
-  win::SelectGuard brush(dc, fill.get());
-  Polygon(dc, points, count);
-}
-
-// A filled arrow head at `tip` pointing along (dx, dy), one of the four
-// directions, `len` long.
-void arrow_head(HDC dc, POINT tip, int dx, int dy, int len) {
-  const POINT base{tip.x - dx * len, tip.y - dy * len};
-  const POINT side{-dy * len * 2 / 3, dx * len * 2 / 3};
-  const POINT head[] = {tip, {base.x + side.x, base.y + side.y}, {base.x - side.x, base.y - side.y}};
-  fill_polygon(dc, kInk, head, 3);
-}
-
-// An arrow from `from` to `to` along one axis.
-void arrow(HDC dc, POINT from, POINT to, int pen, int head) {
-  const int dx = (to.x > from.x) - (to.x < from.x);
-  const int dy = (to.y > from.y) - (to.y < from.y);
-  {
-    forms::PenGuard p(dc, kInk, pen);
-    forms::draw_line(dc, {from.x, from.y}, {to.x - dx * head, to.y - dy * head});
-  }
-  arrow_head(dc, to, dx, dy, head);
-}
 
 void draw_glyph(HDC dc, Glyph kind, forms::Size size) {
   const int w = size.width, h = size.height;
@@ -55,25 +28,25 @@ void draw_glyph(HDC dc, Glyph kind, forms::Size size) {
       break;
     }
     case Glyph::Tools:
-      arrow(dc, {cx, cy}, {cx, cy - s}, pen, head / 2 + 2);
-      arrow(dc, {cx, cy}, {cx, cy + s}, pen, head / 2 + 2);
-      arrow(dc, {cx, cy}, {cx - s, cy}, pen, head / 2 + 2);
-      arrow(dc, {cx, cy}, {cx + s, cy}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy}, {cx, cy - s}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy}, {cx, cy + s}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy}, {cx - s, cy}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy}, {cx + s, cy}, pen, head / 2 + 2);
       break;
     case Glyph::Back:
-      arrow(dc, {cx + s, cy}, {cx - s, cy}, pen + 1, head);
+      forms::arrow(dc, kInk, {cx + s, cy}, {cx - s, cy}, pen + 1, head);
       break;
     case Glyph::Up:
-      arrow(dc, {cx, cy + s}, {cx, cy - s}, pen, head);
+      forms::arrow(dc, kInk, {cx, cy + s}, {cx, cy - s}, pen, head);
       break;
     case Glyph::Down:
-      arrow(dc, {cx, cy - s}, {cx, cy + s}, pen, head);
+      forms::arrow(dc, kInk, {cx, cy - s}, {cx, cy + s}, pen, head);
       break;
     case Glyph::Left:
-      arrow(dc, {cx + s, cy}, {cx - s, cy}, pen, head);
+      forms::arrow(dc, kInk, {cx + s, cy}, {cx - s, cy}, pen, head);
       break;
     case Glyph::Right:
-      arrow(dc, {cx - s, cy}, {cx + s, cy}, pen, head);
+      forms::arrow(dc, kInk, {cx - s, cy}, {cx + s, cy}, pen, head);
       break;
     case Glyph::Minus:
     case Glyph::Plus: {
@@ -83,12 +56,12 @@ void draw_glyph(HDC dc, Glyph kind, forms::Size size) {
       break;
     }
     case Glyph::Spread:
-      arrow(dc, {cx - 2, cy}, {cx - s - m, cy}, pen, head / 2 + 2);
-      arrow(dc, {cx + 2, cy}, {cx + s + m, cy}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx - 2, cy}, {cx - s - m, cy}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx + 2, cy}, {cx + s + m, cy}, pen, head / 2 + 2);
       break;
     case Glyph::Taller:
-      arrow(dc, {cx, cy - 2}, {cx, cy - s}, pen, head / 2 + 2);
-      arrow(dc, {cx, cy + 2}, {cx, cy + s}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy - 2}, {cx, cy - s}, pen, head / 2 + 2);
+      forms::arrow(dc, kInk, {cx, cy + 2}, {cx, cy + s}, pen, head / 2 + 2);
       break;
     case Glyph::Zoom: {
       const int r = s * 2 / 3;
@@ -112,12 +85,7 @@ void fill(HDC dc, forms::Size size, COLORREF colour) {
 }  // namespace
 
 win::Bitmap make_glyph(Glyph kind, forms::Size size) {
-  return forms::make_picture(size, [&](HDC dc) {
-    fill(dc, size, kGround);
-    draw_glyph(dc, kind, size);
-    // The lower-left pixel names the transparent colour.
-    SetPixel(dc, 0, size.height - 1, kGround);
-  });
+  return forms::make_glyph_on_ground(size, [&](HDC dc) { draw_glyph(dc, kind, size); });
 }
 
 win::Bitmap make_row_icon(Glyph kind, forms::Size size) {

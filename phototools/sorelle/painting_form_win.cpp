@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "common/forms/win/wait_cursor.h"
 #include "common/win/message_box.h"
 #include "phototools/sorelle/painting_texts.h"
 #include "phototools/sorelle/sorelle_pictures_win.h"
 #include "phototools/sorelle/sorelle_texts.h"
-#include "phototools/sorelle/wait_cursor_win.h"
 
 namespace sorelle {
 namespace {
@@ -136,7 +136,7 @@ bool PaintingForm::create_controls() {
 
 bool PaintingForm::start() {
   {
-    WaitCursor wait(*this);
+    forms::WaitCursor wait(*this);
     if (!create_controls()) return false;
     status_bar1_.set_text(0, kCreationStatus);
   }
@@ -154,7 +154,7 @@ void PaintingForm::run_startup() {
   // Before anything else: a message box of the start-up lets timer
   // messages through, and the start-up must never run twice.
   timer1_.set_enabled(false);
-  WaitCursor wait(*this);
+  forms::WaitCursor wait(*this);
   fen1_ = std::make_unique<ZoomWindow>(state_);
   if (!fen1_->create(*this)) {
     fen1_.reset();

@@ -1,12 +1,12 @@
 #include "phototools/sorelle/tint_form_win.h"
 
 #include "common/forms/win/canvas.h"
+#include "common/forms/win/wait_cursor.h"
 #include "common/number_text.h"
 #include "common/win/bitmap_dib.h"
 #include "phototools/sorelle/colour_strip.h"
 #include "phototools/sorelle/sorelle_pictures_win.h"
 #include "phototools/sorelle/sorelle_texts.h"
-#include "phototools/sorelle/wait_cursor_win.h"
 
 namespace sorelle {
 namespace {
@@ -157,7 +157,7 @@ bool TintForm::create_controls(HWND owner) {
 }
 
 void TintForm::form_show() {
-  WaitCursor wait(*this);
+  forms::WaitCursor wait(*this);
   ProgramState& program = context_.program;
   if (const BlackAndWhiteFn black_and_white = program.libraries.black_and_white()) {
     if (const HBITMAP working = program.eye.working().get()) {
@@ -172,7 +172,7 @@ void TintForm::form_show() {
 
 void TintForm::thumbnail_tick() {
   timer1_.set_enabled(false);
-  WaitCursor wait(*this);
+  forms::WaitCursor wait(*this);
   const std::vector<RenderRequest> renders = context_.state.thumbnail_pass();
   if (renders.empty()) return;
   const BitmapCopier copy = context_.program.libraries.copier();
@@ -207,12 +207,12 @@ void TintForm::update_thumbnail(int slot, const BitmapCopier& copy) {
 
 void TintForm::update_thumbnail(int slot) {
   if (slot < 1 || slot > kPresetCount) return;
-  WaitCursor wait(*this);
+  forms::WaitCursor wait(*this);
   update_thumbnail(slot, context_.program.libraries.copier());
 }
 
 void TintForm::select(int slot) {
-  WaitCursor wait(*this);
+  forms::WaitCursor wait(*this);
   if (auto request = context_.state.select_slot(slot)) render(*request);
 }
 
@@ -228,7 +228,7 @@ void TintForm::choose_colour() {
 }
 
 void TintForm::density_changed() {
-  WaitCursor wait(*this);
+  forms::WaitCursor wait(*this);
   const RenderRequest request = context_.state.change_density(track_bar1_.position());
   render(request);
   update_thumbnail(request.thumbnail);

@@ -3,21 +3,14 @@
 #include <windows.h>
 
 #include "common/forms/win/canvas.h"
+#include "common/forms/win/glyph_drawing.h"
 
 namespace detour {
 namespace {
 
-constexpr COLORREF kGround = RGB(255, 0, 255);
 constexpr int kSide = 48;
 
-win::Bitmap glyph(void (*draw)(HDC)) {
-  return forms::make_picture({kSide, kSide}, [draw](HDC dc) {
-    win::Brush ground(CreateSolidBrush(kGround));
-    RECT all{0, 0, kSide, kSide};
-    FillRect(dc, &all, ground.get());
-    draw(dc);
-  });
-}
+win::Bitmap glyph(void (*draw)(HDC)) { return forms::make_glyph_on_ground({kSide, kSide}, draw); }
 
 }  // namespace
 

@@ -8,4 +8,16 @@ win::Font make_font(const FontOptions& o) {
                                VARIABLE_PITCH | FF_SWISS, o.face.c_str()));
 }
 
+FontOptions fitted_font(std::string_view text, FontOptions font, int width) {
+  win::ScreenDc screen;
+  for (; font.height > kMinFitHeight; --font.height) {
+    const win::Font made = make_font(font);
+    win::SelectGuard select(screen.get(), made.get());
+    SIZE extent{};
+    GetTextExtentPoint32A(screen.get(), text.data(), static_cast<int>(text.size()), &extent);
+    if (extent.cx <= width) break;
+  }
+  return font;
+}
+
 }  // namespace forms

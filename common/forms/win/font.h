@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "common/win/handles.h"
 
@@ -18,5 +19,13 @@ struct FontOptions {
 };
 
 win::Font make_font(const FontOptions& options);
+
+// The smallest height a text is shrunk to so that it fits its control.
+inline constexpr int kMinFitHeight = 8;
+
+// `font` with its height lowered, not below kMinFitHeight, until `text` is
+// at most `width` pixels wide on one line: the text fits its control
+// whatever face the system gives for the one asked.
+FontOptions fitted_font(std::string_view text, FontOptions font, int width);
 
 }  // namespace forms

@@ -38,16 +38,9 @@ void Label::paint(const PaintEvent& e) {
   HFONT face = font_.get();
   win::Font smaller;
   if (shrink_to_fit_ && !text.empty()) {
-    FontOptions o = font_options_;
-    while (o.height > kMinFitHeight) {
-      SIZE extent{};
-      {
-        win::SelectGuard measured(e.dc, face);
-        GetTextExtentPoint32A(e.dc, text.c_str(), static_cast<int>(text.size()), &extent);
-      }
-      if (extent.cx <= r.right) break;
-      --o.height;
-      smaller = make_font(o);
+    const FontOptions fitted = fitted_font(text, font_options_, r.right);
+    if (fitted.height != font_options_.height) {
+      smaller = make_font(fitted);
       face = smaller.get();
     }
   }

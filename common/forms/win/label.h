@@ -24,8 +24,6 @@ struct LabelOptions : ControlOptions {
   bool shrink_to_fit = false;
 };
 
-inline constexpr int kMinFitHeight = 8;
-
 class Label : public Window {
  public:
   bool create(Window& parent, const LabelOptions& options);

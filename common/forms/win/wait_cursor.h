@@ -1,18 +1,19 @@
-// The hourglass over a form and wherever the pointer is while a step runs;
-// the previous cursor comes back when the guard goes.
+// The hourglass while a long step runs, over the given form and wherever
+// the pointer is; the previous cursor comes back when the guard goes,
+// whichever way the step ends.
 #pragma once
 
 #include <windows.h>
 
 #include "common/forms/win/form.h"
 
-namespace sorelle {
+namespace forms {
 
 class WaitCursor {
  public:
-  explicit WaitCursor(forms::Form& form)
+  explicit WaitCursor(Form& form)
       : form_(form), previous_screen_(form.screen_cursor()), previous_(SetCursor(LoadCursorA(nullptr, IDC_WAIT))) {
-    form_.set_screen_cursor(forms::ScreenCursor::stock(IDC_WAIT));
+    form_.set_screen_cursor(ScreenCursor::stock(IDC_WAIT));
   }
   ~WaitCursor() {
     form_.set_screen_cursor(previous_screen_);
@@ -22,9 +23,9 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 
  private:
-  forms::Form& form_;
-  forms::ScreenCursor previous_screen_;
+  Form& form_;
+  ScreenCursor previous_screen_;
   HCURSOR previous_;
 };
 
-}  // namespace sorelle
+}  // namespace forms
