@@ -1,8 +1,10 @@
 // The answers BORNADEX and ZEPHALON leave on the clipboard, as the technical
 // limits dialog reads and applies them.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "drilledlens/call_state.h"
@@ -12,6 +14,11 @@
 namespace {
 
 bool within(int v, int bound) { return v >= -bound && v <= bound; }
+
+// Bit for bit, so that a "nan" field read into both compares equal.
+bool same_values(const std::array<float, 5>& a, const std::array<float, 5>& b) {
+  return std::memcmp(a.data(), b.data(), sizeof(float) * a.size()) == 0;
+}
 
 }  // namespace
 
@@ -37,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rudevi::LimitsMachine machine(limits, placement, call);
   const auto parsed = rudevi::read_made_to_measure_reply(text);
   machine.made_to_measure_answered(text);
-  if (!parsed && call.madeToMeasureValues != host) __builtin_trap();
-  if (parsed && call.madeToMeasureValues != *parsed) __builtin_trap();
+  if (!same_values(call.madeToMeasureValues, parsed ? *parsed : host)) __builtin_trap();
   if (!within(limits.temporalPx, 2 * rudevi::kPhotoWidth) || !within(limits.nasalPx, 2 * rudevi::kPhotoWidth) ||
       !within(limits.heightPx, 2 * rudevi::kPhotoHeight)) {
     __builtin_trap();
