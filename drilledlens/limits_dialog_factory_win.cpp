@@ -1,8 +1,8 @@
 #include "drilledlens/dialog_seams_win.h"
+#include "drilledlens/limits_dialog_win.h"
 
 namespace rudevi {
 
-// The limits dialog is not part of this build yet: BLimites does nothing.
-std::unique_ptr<LimitsDialog> make_limits_dialog(Module&) { return nullptr; }
+std::unique_ptr<LimitsDialog> make_limits_dialog(Module& module) { return std::make_unique<LimitsDialogWin>(module); }
 
 }  // namespace rudevi

@@ -24,6 +24,10 @@ inline constexpr std::size_t kLimitsReplyMaxChars = 255;
 
 inline constexpr char kLensPictureRight[] = "..\\IMAGES\\Verresd.bmp";
 inline constexpr char kLensPictureLeft[] = "..\\IMAGES\\Verresg.bmp";
+// A lens picture that cannot be read: this text and the picture's path
+// (empty caption, owner the focused window); the marks are then not
+// pictures.
+inline constexpr char kUnreadableLensPicture[] = "Image du verre illisible : ";
 
 // Message boxes: no answer at all (empty caption, owner the focused window);
 // BORNADEX's empty answer (through the application, with its caption).

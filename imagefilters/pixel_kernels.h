@@ -28,6 +28,27 @@ struct Taps16 {
 // of the widest vectors (32 pixels).
 inline constexpr int kPattern = 96;
 
+// The two byte tables of a lookup, blue bytes through the first and green
+// and red bytes through the second, with each entry also placed at every
+// byte of a 32-bit word: word[t][k][v] is entry v of table t (0 blue, 1 the
+// other) shifted to byte k, so four bytes are looked up as one word.
+struct ChannelTables {
+  ChannelTables(const std::uint8_t* blue_table, const std::uint8_t* other_table) {
+    for (int v = 0; v < 256; ++v) {
+      blue[v] = blue_table[v];
+      other[v] = other_table[v];
+      for (int k = 0; k < 4; ++k) {
+        word[0][k][v] = static_cast<std::uint32_t>(blue[v]) << (8 * k);
+        word[1][k][v] = static_cast<std::uint32_t>(other[v]) << (8 * k);
+      }
+    }
+  }
+
+  std::uint8_t blue[256];
+  std::uint8_t other[256];
+  std::uint32_t word[2][4][256];
+};
+
 struct Table {
   // Black -> (5, 5, 5), then white -> blue 247, green 254, red 254.
   void (*clean)(std::uint8_t* p, std::size_t pixels);
@@ -61,9 +82,9 @@ struct Table {
   void (*average)(std::uint8_t* p, const std::uint8_t* q, std::size_t bytes);
   // Each byte b -> the low byte of 100 x floor(ln(b + 1)).
   void (*logarithm)(std::uint8_t* p, std::size_t bytes);
-  // Blue bytes through blue_table, green and red bytes through other_table.
-  void (*lookup)(std::uint8_t* p, std::size_t pixels, const std::uint8_t* blue_table,
-                 const std::uint8_t* other_table);
+  // Blue bytes through tables.blue, green and red bytes through
+  // tables.other.
+  void (*lookup)(std::uint8_t* p, std::size_t pixels, const ChannelTables& tables);
   // Byte k := q[k] + ((r[k] + 50 x byte k) x magic >> 16 >> shift), for
   // values that stay below 2^16; q and r hold kPattern entries that repeat
   // every three (one per channel).
@@ -73,6 +94,10 @@ struct Table {
   // k < count; with splat, into the three bytes of pixel k of out.
   void (*convolve16)(const std::uint8_t* src, std::uint8_t* out, std::size_t count, const Taps16& taps,
                      bool splat);
+  // For a table of 256 x 256 byte counters, counts[256 r + c] counting the
+  // pairs (c, r): by_low[c] += the sum of column c, by_high[r] += the sum of
+  // row r; the counters are left at 0.
+  void (*pair_sums)(std::uint8_t* counts, std::uint32_t* by_low, std::uint32_t* by_high);
 };
 
 const Table& sse2();

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "imagefilters/pixel_kernels.h"
 #include "imagefilters/vec_sse2.h"
@@ -89,16 +90,25 @@ class Lookup {
   std::uint8_t rows_[16][32];
 };
 
-void lookup(std::uint8_t* p, std::size_t n, const std::uint8_t* blue_table, const std::uint8_t* other_table) {
-  const Lookup blue(blue_table), other(other_table);
-  std::size_t k = 0;
-  for (; k + S::kBytes <= n; k += S::kBytes, p += 3 * S::kBytes) {
+void lookup(std::uint8_t* p, std::size_t n, const ChannelTables& tables) {
+  // The vector lookups keep the shuffle and blend units busy, the word
+  // lookups the loads and the integer units: each round does 32 pixels of
+  // the run's first part with vectors and, beside them, 16 pixels of its
+  // second part with words (the share that measured fastest).
+  constexpr std::size_t kVectorPixels = S::kBytes, kWordPixels = 16;
+  const std::size_t rounds = n / (kVectorPixels + kWordPixels);
+  std::uint8_t* words = p + 3 * kVectorPixels * rounds;
+  const Lookup blue(tables.blue), other(tables.other);
+  for (std::size_t i = 0; i < rounds; ++i, p += 3 * kVectorPixels) {
     S::V b, g, r;
     S::load3(p, b, g, r);
     const Bytes<2> gr = other(Bytes<2>{{g, r}});
     S::store3(p, blue(Bytes<1>{{b}}).v[0], gr.v[0], gr.v[1]);
+    for (std::size_t j = 0; j < kWordPixels; j += 4, words += 12) lookup_words(words, tables);
   }
-  lookup_pixels(p, n - k, blue_table, other_table);
+  // The rest with the baseline's loop, which this file's code generation
+  // would otherwise turn into slow vector gathers.
+  sse2().lookup(words, n - (kVectorPixels + kWordPixels) * rounds, tables);
 }
 
 }  // namespace level_avx2
@@ -108,7 +118,7 @@ const Table& avx2() {
   // In the order of Table's members.
   static const Table table = {clean<S>, negate<S>, sum_above<S>, grey_values<S>, grey_in_place<S>, mark_glass<S>,
                               blue_mask<S>, luminance<S>, and_channels<S>, select_colour<S>, replace_colour<S>,
-                              average<S>, logarithm<S>, lookup, blend<S>, convolve16<S>};
+                              average<S>, logarithm<S>, lookup, blend<S>, convolve16<S>, pair_sums<S>};
   return table;
 }
 

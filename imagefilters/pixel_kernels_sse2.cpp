@@ -1,6 +1,7 @@
 // The SSE2 set of the pixel loops: every build's baseline.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "imagefilters/pixel_kernels.h"
 #include "imagefilters/vec_sse2.h"
@@ -12,10 +13,8 @@ namespace level_sse2 {
 
 using S = vec::Sse2;
 
-// SSE2 has no byte shuffle to look tables up with: byte by byte.
-void lookup(std::uint8_t* p, std::size_t n, const std::uint8_t* blue_table, const std::uint8_t* other_table) {
-  lookup_pixels(p, n, blue_table, other_table);
-}
+// SSE2 has no byte shuffle to look tables up with: a word at a time.
+void lookup(std::uint8_t* p, std::size_t n, const ChannelTables& tables) { lookup_scalar(p, n, tables); }
 
 }  // namespace level_sse2
 
@@ -24,7 +23,7 @@ const Table& sse2() {
   // In the order of Table's members.
   static const Table table = {clean<S>, negate<S>, sum_above<S>, grey_values<S>, grey_in_place<S>, mark_glass<S>,
                               blue_mask<S>, luminance<S>, and_channels<S>, select_colour<S>, replace_colour<S>,
-                              average<S>, logarithm<S>, lookup, blend<S>, convolve16<S>};
+                              average<S>, logarithm<S>, lookup, blend<S>, convolve16<S>, pair_sums<S>};
   return table;
 }
 

@@ -1,10 +1,12 @@
 #include "imagefilters/point_ops.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "imagefilters/channel_histograms.h"
 #include "imagefilters/convolve3x3.h"
 #include "imagefilters/pixel_kernels.h"
 
@@ -104,26 +106,8 @@ void histo_gris(const PackedDib& img, int* histogram) {
 
 void histo_colors(const PackedDib& img, int* red, int* green, int* blue) {
   if (!red || !green || !blue) return;
-  // One pass, four pixels a round; one table per channel (more tables,
-  // measured, only add to the cache's work).
-  std::uint32_t h[3][256] = {};
-  const auto w = static_cast<std::size_t>(img.width());
-  for (int y = 0; y < img.height(); ++y) {
-    const std::uint8_t* p = img.row(y);
-    std::size_t x = 0;
-    for (; x + 4 <= w; x += 4, p += 12) {
-      for (int k = 0; k < 12; k += 3) {
-        ++h[0][p[k]];
-        ++h[1][p[k + 1]];
-        ++h[2][p[k + 2]];
-      }
-    }
-    for (; x < w; ++x, p += 3) {
-      ++h[0][p[0]];
-      ++h[1][p[1]];
-      ++h[2][p[2]];
-    }
-  }
+  std::uint32_t h[3][256];
+  count_channels(img, h);
   for (int v = 0; v < 256; ++v) {
     blue[v] = static_cast<int>(h[0][v]);
     green[v] = static_cast<int>(h[1][v]);
@@ -213,14 +197,20 @@ void logarithme(PackedDib& img) {
 }
 
 void fonction(PackedDib& img) {
+  // 128 tan(v) for every byte v, computed once.
+  static const auto tangents = [] {
+    std::array<double, 256> t{};
+    for (int v = 0; v < 256; ++v) t[v] = 128.0 * std::tan(static_cast<double>(v));
+    return t;
+  }();
   const double c = std::cos(static_cast<double>(img.height()));
   std::uint8_t blue[256], other[256];
   for (int v = 0; v < 256; ++v) {
-    const double t = 128.0 * std::tan(static_cast<double>(v));
-    blue[v] = low_byte_of_abs_trunc(1.0 + t);
-    other[v] = low_byte_of_abs_trunc(c + t);
+    blue[v] = low_byte_of_abs_trunc(1.0 + tangents[v]);
+    other[v] = low_byte_of_abs_trunc(c + tangents[v]);
   }
-  for_each_run(img, [&](std::uint8_t* p, std::size_t n) { k().lookup(p, n, blue, other); });
+  const kernels::ChannelTables tables(blue, other);
+  for_each_run(img, [&](std::uint8_t* p, std::size_t n) { k().lookup(p, n, tables); });
 }
 
 bool filtre(PackedDib& img, const int* kernel, int divisor) {

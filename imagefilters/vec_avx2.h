@@ -42,6 +42,8 @@ struct Avx2 {
   static V sub8(V a, V b) { return _mm256_sub_epi8(a, b); }
   static V max_u8(V a, V b) { return _mm256_max_epu8(a, b); }
   static V avg_u8(V a, V b) { return _mm256_avg_epu8(a, b); }
+  // Each 64-bit lane: the sum of |a - b| over its eight bytes.
+  static V sad_u8(V a, V b) { return _mm256_sad_epu8(a, b); }
 
   // 16-bit lanes, per 128-bit half as the SSE2 forms; packus16 and packs16
   // put the halves back in order.

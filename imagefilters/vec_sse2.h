@@ -37,6 +37,8 @@ struct Sse2 {
   static V sub8(V a, V b) { return _mm_sub_epi8(a, b); }
   static V max_u8(V a, V b) { return _mm_max_epu8(a, b); }
   static V avg_u8(V a, V b) { return _mm_avg_epu8(a, b); }
+  // Each 64-bit lane: the sum of |a - b| over its eight bytes.
+  static V sad_u8(V a, V b) { return _mm_sad_epu8(a, b); }
 
   // 16-bit lanes.
   // 16-bit constants for the lanes of lo16 and hi16 of the vector whose

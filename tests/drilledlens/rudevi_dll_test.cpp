@@ -447,6 +447,13 @@ TEST_F(Rudevi, TheChainShopFlagChoosesTheCatalogueAndTheMemorisations) {
     Call call;
     call.chainShopFlag = r.flag;
     const Outcome out = call_rudevi(call, [&](HWND form) {
+      if (r.flag & 0xFF) {
+        // In chain-shop mode the limits dialog opens over the form at once.
+        HWND limits = wait_for_window("Limites");
+        ASSERT_TRUE(limits) << "no limits dialog";
+        click_control(limits, "BExitLimites");
+        EXPECT_TRUE(wait_until_gone(limits));
+      }
       EXPECT_EQ(caption_of(form, "SpeedButton1"), r.first_brand);
       expect_place(form, "BPhoto1", r.photo1);
       EXPECT_EQ(is_visible(form, "BPhoto2"), r.others_visible);

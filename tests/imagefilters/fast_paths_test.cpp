@@ -5,6 +5,7 @@
 // runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -178,6 +179,69 @@ TEST(FastPaths, Histograms) {
         r.assign(768, -1);
         literal::histo_colors(img, r.data(), r.data() + 256, r.data() + 512);
       });
+}
+
+// fast and slow on two copies of source must leave the same bytes and
+// results, on every level.
+template <class Fast, class Slow>
+void expect_same_on(const std::string& what, const PackedDib& source, Fast fast, Slow slow) {
+  for (Level level : levels()) {
+    filters::simd::ScopedLevel scoped(level);
+    PackedDib a = source, b = source;
+    std::vector<int> ra, rb;
+    fast(a, ra);
+    slow(b, rb);
+    ASSERT_EQ(a.bytes(), b.bytes()) << what << ", " << name(level) << ", " << source.width() << " x " << source.height();
+    ASSERT_EQ(ra, rb) << what << ", " << name(level) << ", " << source.width() << " x " << source.height();
+  }
+}
+
+// Each byte of a picture as its value modulo m.
+PackedDib bytes_modulo(PackedDib img, int m) {
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      std::uint8_t* p = img.at(x, y);
+      for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(p[c] % m);
+    }
+  }
+  return img;
+}
+
+TEST(FastPaths, HistoColorsOfLargePictures) {
+  // Large pictures are counted as pairs of neighbouring bytes in byte
+  // counters: random ones, ones of two values per channel and ones of a
+  // single colour, whose counters wrap over and over, every width from 1 to
+  // 40 (rows with and without padding), 40000 pixels or more (but for width
+  // 1, whose pictures stop at 32767 rows).
+  const auto fast = [](PackedDib& img, std::vector<int>& r) {
+    r.assign(768, -1);
+    filters::histo_colors(img, r.data(), r.data() + 256, r.data() + 512);
+  };
+  const auto slow = [](PackedDib& img, std::vector<int>& r) {
+    r.assign(768, -1);
+    literal::histo_colors(img, r.data(), r.data() + 256, r.data() + 512);
+  };
+  for (int w = 1; w <= 40; ++w) {
+    const int h = std::min(32767, 40000 / w + w);
+    const PackedDib random = picture(w, h, static_cast<std::uint32_t>(w));
+    expect_same_on("HistoColors, random", random, fast, slow);
+    expect_same_on("HistoColors, two values", bytes_modulo(random, 2), fast, slow);
+    expect_same_on("HistoColors, one colour", testimg::filled(w, h, 0x0A141E + static_cast<testimg::Rgb>(w)), fast,
+                   slow);
+  }
+}
+
+TEST(FastPaths, FonctionOnLongRuns) {
+  // The vector path takes rounds of 48 pixels of a run: runs of one to a
+  // few rounds and what is left of them, in rows with and without padding.
+  for (int w : {47, 48, 49, 50, 95, 96, 97, 98, 143, 144, 145, 146, 591, 592}) {
+    for (int h : {1, 2, 5}) {
+      expect_same_on(
+          "Fonction", picture(w, h, static_cast<std::uint32_t>(w * 11 + h)),
+          [](PackedDib& img, std::vector<int>&) { filters::fonction(img); },
+          [](PackedDib& img, std::vector<int>&) { literal::fonction(img); });
+    }
+  }
 }
 
 TEST(FastPaths, MasqueWithPicturesOfTheSameOrAnotherWidth) {

@@ -1,0 +1,29 @@
+// One run of an outside limits program (BORNADEX, ZEPHALON): the request put
+// on the clipboard, the program started from the working folder in the high
+// priority class, the wait for its end, and its answer read back.
+//
+// The wait takes no input and paints nothing, but lets through the messages
+// that other threads send to the dialog's windows: the program's clipboard
+// calls send some to the clipboard's owner, which is the dialog once its
+// request is there, and would otherwise wait on the dialog that waits for
+// the program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "drilledlens/limits_programs.h"
+
+namespace rudevi {
+
+struct ProgramRun {
+  bool started = false;
+  // The text the program left; nullopt when it left none: no text on the
+  // clipboard, or the clipboard untouched since the request went there.
+  std::optional<std::string> answer;
+};
+
+ProgramRun run_limits_program(const ProgramLaunch& launch, std::string_view request);
+
+}  // namespace rudevi
