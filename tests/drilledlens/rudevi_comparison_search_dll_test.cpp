@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -25,7 +24,6 @@
 #include "tests/support/test_images.h"
 #include "tests/winharness/checks.h"
 #include "tests/winharness/desktop.h"
-#include "tests/winharness/foreign.h"
 #include "tests/winharness/screenshot.h"
 #include "tests/winharness/thread_call.h"
 
@@ -34,6 +32,9 @@ namespace {
 using namespace rudevitest;
 using harness::Where;
 using lensfixture::Pair;
+
+// The test photo's colour (kPhotoColour) as the screen shows it.
+constexpr COLORREF kPhotoRef = RGB(0x40, 0x60, 0x80);
 
 std::string lines(std::initializer_list<std::string> each) {
   std::string text;
@@ -48,46 +49,6 @@ std::string empty_block(int n) {
                 "ECART" + d + "=0", "ORGX" + d + "=0", "ORGY" + d + "=0"});
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    out.push_back(text.substr(start, end - start));
-  }
-  if (start < text.size()) out.push_back(text.substr(start) + "<no CR LF>");
-  return out;
-}
-
-bool same_path(const std::string& a, const std::string& b) {
-  char fa[MAX_PATH] = {}, fb[MAX_PATH] = {};
-  GetFullPathNameA(a.c_str(), MAX_PATH, fa, nullptr);
-  GetFullPathNameA(b.c_str(), MAX_PATH, fb, nullptr);
-  return lstrcmpiA(fa, fb) == 0;
-}
-
-bool visible(HWND root, const std::string& name, Where where = Where::here()) {
-  HWND control = harness::named_control(root, name, where);
-  return control && IsWindowVisible(control);
-}
-
-bool enabled(HWND root, const std::string& name, Where where = Where::here()) {
-  HWND control = harness::named_control(root, name, where);
-  return control && IsWindowEnabled(control);
-}
-
-RECT place_of(HWND form, const std::string& name, Where where = Where::here()) {
-  RECT r{};
-  if (HWND control = harness::named_control(form, name, where)) {
-    GetWindowRect(control, &r);
-    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
-  }
-  return r;
-}
-
-bool libraries_loaded() {
-  return GetModuleHandleA("Omnexa.dll") && GetModuleHandleA("filter.dll") && GetModuleHandleA("Tracol.dll");
-}
-
 // The main form and the forms it opens, driven from the test's second
 // thread while the dialog runs on this one.
 class RudeviAcross : public ::testing::Test {
@@ -98,48 +59,27 @@ class RudeviAcross : public ::testing::Test {
     SetCursorPos(790, 300);
   }
 
-  // Everything the dialog's thread has waiting in its queue, handled now.
-  static void drain() {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_INPUT)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-  }
-  // A click on the named control handled before returning; only for
+  // A click on the named control, handled before returning; only for
   // controls that open no form of their own.
   void click(HWND root, const std::string& name, Where where = Where::here()) {
-    HWND control = harness::named_control(root, name, where);
-    if (!control) return;
-    dialog_thread.call([&] {
-      harness::click(control);
-      drain();
-    });
+    click_handled(dialog_thread, root, name, where);
   }
   // A mouse press and release on a control, handled before returning.
   void press(HWND control, UINT down, UINT up, WPARAM held) {
     dialog_thread.call([&] {
       PostMessageA(control, down, held, MAKELPARAM(5, 5));
       PostMessageA(control, up, 0, MAKELPARAM(5, 5));
-      drain();
+      drain_queue();
     });
   }
   std::optional<dib::PackedDib> shot(HWND window) {
     std::optional<dib::PackedDib> s;
     dialog_thread.call([&] {
-      drain();
+      drain_queue();
       s = harness::capture_window(window);
     });
     return s;
   }
-  void screenshot(HWND window, const char* name) {
-    harness::pump_for(100ms);
-    dialog_thread.call([&] {
-      drain();
-      EXPECT_TRUE(harness::save_screenshot(window, name)) << name;
-    });
-  }
-
   // Brand 1, its shape 1 and the thumbnail `image` of page 1, then the
   // adjustment mode.
   void fit_and_adjust(HWND form, const char* image = "Image1") {
@@ -164,34 +104,6 @@ class RudeviAcross : public ::testing::Test {
     click_control(compare, "Image" + std::to_string(n), where);
     harness::wait_until([&] { return visible(compare, "ImageZoom") && enabled(compare, "BTechnique"); }, 5s,
                         "slot " + std::to_string(n) + " zoomed", where);
-  }
-
-  // In chain-shop mode the main form opens the technical limits dialog as
-  // soon as it is on screen, where that dialog is part of the build: closed
-  // here through its own leaving button. The form's showing posts the
-  // opening, so once the dialog's thread has no posted message waiting and
-  // the main form takes input, no dialog is coming.
-  // True when it was shown.
-  bool close_limits_if_shown(HWND form) {
-    HWND limits = nullptr;
-    harness::pump_until(
-        [&] {
-          limits = harness::find_named_window(GetCurrentProcessId(), "Limites");
-          if (limits) return true;
-          bool idle = false;
-          dialog_thread.call([&] { idle = HIWORD(GetQueueStatus(QS_POSTMESSAGE)) == 0; });
-          return idle && IsWindowEnabled(form) != FALSE;
-        },
-        20s);
-    if (!limits) return false;
-    if (harness::find_control(limits, "BExitLimites")) {
-      click_control(limits, "BExitLimites");
-    } else {
-      PostMessageA(limits, WM_CLOSE, 0, 0);
-    }
-    EXPECT_TRUE(wait_until_gone(limits)) << "the limits dialog stays open";
-    harness::wait_until([&] { return IsWindowEnabled(form) != FALSE; }, 10s, "the main form back");
-    return true;
   }
 
   std::optional<standin::LaunchRecord> record(const char* program) const {
@@ -255,23 +167,17 @@ TEST_F(RudeviComparison, TheTintPathHandsAMemorisedSlotToQuelmoAndTheModuleStays
     // The memorised composites, not the background, in slots 1 and 3.
     image1_place = place_of(compare, "Image1");
     image2_place = place_of(compare, "Image2");
-    harness::pump_until(
-        [&] {
-          slots_shown = shot(compare);
-          return slots_shown &&
-                 slots_shown->get(30, slots_shown->height() - 1 - 30) == testimg::bgr(rudevitest::kPhotoColour);
-        },
-        5s);
-    screenshot(compare, "rudevi_compare_from_memorised_slots");
+    EXPECT_TRUE(wait_for_pixel(dialog_thread, compare, 30, 30, kPhotoRef)) << "slot 1's picture not shown";
+    slots_shown = shot(compare);
+    screenshot(dialog_thread, compare, "rudevi_compare_from_memorised_slots");
     zoom(compare, 1);
     click_control(compare, "BTeinte");
     harness::wait_until([&] { return (quelmo = record("Quelmo")).has_value(); }, 20s, "Quelmo's record");
-    harness::pump_for(300ms);
+    harness::pump_for(300ms);  // time to close, were it to
     compare_open_after = IsWindowVisible(compare) != FALSE;
     click_control(compare, "BRetour");
     EXPECT_TRUE(wait_until_gone(compare));
-    harness::pump_for(200ms);
-    main_open_after = IsWindowVisible(form) && IsWindowEnabled(form);
+    main_open_after = harness::pump_until([&] { return IsWindowVisible(form) && IsWindowEnabled(form); }, 10s);
     quit_and_confirm(form);
   });
   ASSERT_TRUE(out.formShown);
@@ -360,8 +266,7 @@ TEST_F(RudeviComparison, TheTechniquePathAfterTheWarningLeavesTheModuleWithTheHo
     warning1 = caption_of(warn, "Label1");
     click_control(warn, "BitBtn1");
     EXPECT_TRUE(wait_until_gone(warn));
-    harness::pump_for(200ms);
-    open_after_cancel = IsWindowVisible(compare) && IsWindowEnabled(compare);
+    open_after_cancel = harness::pump_until([&] { return IsWindowVisible(compare) && IsWindowEnabled(compare); }, 10s);
     EXPECT_FALSE(workspace.exists("work\\rudevi.dat"));
     EXPECT_EQ(clip::read_text(nullptr), "avant");
 
@@ -409,8 +314,7 @@ TEST_F(RudeviComparison, BackFromTheComparisonKeepsTheMainFormAndBAnnuleLeavesTo
     zoom(compare, 4);
     click_control(compare, "BRetour");
     EXPECT_TRUE(wait_until_gone(compare));
-    harness::pump_for(200ms);
-    main_open_after_back = IsWindowVisible(form) && IsWindowEnabled(form);
+    main_open_after_back = harness::pump_until([&] { return IsWindowVisible(form) && IsWindowEnabled(form); }, 10s);
     libraries_after_back = libraries_loaded();
     EXPECT_EQ(clip::read_text(nullptr), "avant");
 
@@ -419,7 +323,7 @@ TEST_F(RudeviComparison, BackFromTheComparisonKeepsTheMainFormAndBAnnuleLeavesTo
     click(form, "BPhoto2");
     compare = open_comparison(form);
     ASSERT_TRUE(compare);
-    harness::pump_for(100ms);
+    harness::wait_until([&] { return enabled(compare, "Image2"); }, 5s, "slot 2 offered");
     image1 = enabled(compare, "Image1");
     image2 = enabled(compare, "Image2");
     image4 = enabled(compare, "Image4");
@@ -430,7 +334,7 @@ TEST_F(RudeviComparison, BackFromTheComparisonKeepsTheMainFormAndBAnnuleLeavesTo
     ASSERT_TRUE(exit);
     click_control(exit, "BitBtn2");  // stay
     EXPECT_TRUE(wait_until_gone(exit));
-    harness::pump_for(200ms);
+    harness::pump_for(300ms);  // time to close, were it to
     compare_open_after_stay = IsWindowVisible(compare) != FALSE;
     EXPECT_EQ(clip::read_text(nullptr), "avant");
     click_control(compare, "BAnnule");
@@ -462,34 +366,25 @@ TEST_F(RudeviComparison, InChainShopModeMemorisingSlot1OpensTheComparisonAtOnce)
   call.chainShopFlag = 1;
   bool zoomed = false, teinte_visible = true, technique = false, others_hidden = false;
   std::optional<dib::PackedDib> zoom_shot;
-  bool limits_shown = false;
   const Outcome out = call_rudevi(call, [&](HWND form) {
-    limits_shown = close_limits_if_shown(form);
+    leave_limits_dialog();
     fit_and_adjust(form);
     HWND compare = open_comparison(form, "BPhoto1");
     ASSERT_TRUE(compare);
     others_hidden = !visible(form, "BPhoto2") && !visible(form, "BPhoto3") && !visible(form, "BPhoto4");
-    harness::pump_until(
-        [&] {
-          zoom_shot = shot(compare);
-          return zoom_shot &&
-                 zoom_shot->get(50, zoom_shot->height() - 1 - 50) == testimg::bgr(rudevitest::kPhotoColour);
-        },
-        5s);
+    wait_for_pixel(dialog_thread, compare, 50, 50, kPhotoRef);
+    zoom_shot = shot(compare);
     zoomed = visible(compare, "ImageZoom");
     teinte_visible = visible(compare, "BTeinte");
     technique = enabled(compare, "BTechnique");
-    screenshot(compare, "rudevi_compare_chain_shop_from_the_entry");
+    screenshot(dialog_thread, compare, "rudevi_compare_chain_shop_from_the_entry");
     click_control(compare, "BTechnique");
     HWND warn = wait_for_window("Warn");
     ASSERT_TRUE(warn);
     click_control(warn, "BitBtn2");
   });
   ASSERT_TRUE(out.formShown);
-  // What the limits dialog reports of its outside program is its own.
-  if (!limits_shown) {
-    EXPECT_TRUE(out.boxes.empty()) << harness::describe(out.boxes);
-  }
+  EXPECT_TRUE(out.boxes.empty()) << harness::describe(out.boxes);
   EXPECT_TRUE(others_hidden);
   EXPECT_TRUE(zoomed);
   ASSERT_TRUE(zoom_shot);
@@ -541,6 +436,16 @@ std::vector<std::uint8_t> frames_table() {
   };
   return dbftest::write_dbf(spec);
 }
+
+// Which thumbnails are framed: R01 to R09 of shape 1, and c02 of shape 2.
+struct Hits {
+  std::vector<bool> r;
+  bool c02;
+};
+const Hits kNoHits{{false, false, false, false, false, false, false, false, false}, false};
+const Hits kPrecision1Hits{{false, true, false, false, false, false, false, false, false}, false};
+const Hits kPrecision2Hits{{true, true, false, false, true, false, false, true, false}, true};
+const Hits kPrecision3Hits{{true, true, false, true, true, false, false, true, false}, true};
 
 const dib::Bgr kRed{0, 0, 255};
 
@@ -604,8 +509,9 @@ class RudeviSearchFrames : public RudeviAcross {
   static Thumb r(int i, bool framed) { return {lensfixture::thumbnail_colour(i), framed}; }
 
   // Shape 1's three pages and shape 2's page, against the hits expected.
-  void expect_frames(HWND form, const std::vector<bool>& r_hits, bool c02_hit, Where where = Where::here()) {
+  void expect_frames(HWND form, const Hits& hits, Where where = Where::here()) {
     HARNESS_TRACE(where);
+    const std::vector<bool>& r_hits = hits.r;
     click(form, "SpeedButton1");
     EXPECT_EQ(caption_of(form, "LPage"), "Page 1");
     EXPECT_EQ(thumbnail_difference(form, {r(1, r_hits[0]), r(2, r_hits[1]), r(3, r_hits[2]), r(4, r_hits[3])}), "");
@@ -615,9 +521,10 @@ class RudeviSearchFrames : public RudeviAcross {
     EXPECT_EQ(thumbnail_difference(form, {r(9, r_hits[8])}), "");
     EXPECT_FALSE(visible(form, "Image2"));
     click(form, "SpeedButton2");
-    EXPECT_EQ(thumbnail_difference(
-                  form, {{lensfixture::kC01Colour, false}, {lensfixture::kC02Colour, c02_hit}, {0, false}, {0, false}}),
-              "");
+    EXPECT_EQ(
+        thumbnail_difference(
+            form, {{lensfixture::kC01Colour, false}, {lensfixture::kC02Colour, hits.c02}, {0, false}, {0, false}}),
+        "");
   }
 
   // Tab to BSelect (right of the visible area) and Space.
@@ -667,16 +574,17 @@ class RudeviSearchFrames : public RudeviAcross {
 
 TEST_F(RudeviSearchFrames, TheHitsOfASelectionAreFramedOnTheShapePagesAndFollowThePrecision) {
   bool precision_before = true, precision_after = false;
-  bool hidden_after_search = false, hidden_after_precision = false;
+  bool hidden_after_search = false;
   // The selection's photo at a point of the fitted pair's left ring: the
   // composite first, then the clean face under the moving guides.
   dib::Bgr ring_at_opening{}, ring_while_guides_move{};
   const Outcome out = call_rudevi(lensfixture::fit_call(), [&](HWND form) {
     // Before any search nothing is framed.
     click(form, "SpeedButton1");
-    expect_frames(form, {false, false, false, false, false, false, false, false, false}, false);
+    expect_frames(form, kNoHits);
     precision_before = enabled(form, "BPrecision");
-    click(form, "Image1");  // R01 fitted on the face
+    click(form, "SpeedButton1");  // back to shape 1's first page
+    click(form, "Image1");        // R01 fitted on the face
 
     HWND selection = open_selection(form);
     ASSERT_TRUE(selection);
@@ -691,26 +599,38 @@ TEST_F(RudeviSearchFrames, TheHitsOfASelectionAreFramedOnTheShapePagesAndFollowT
     hidden_after_search = harness::pump_until(
         [&] { return !visible(form, "Image1") && !visible(form, "Image2") && !visible(form, "Image4"); }, 5s);
 
-    // Precision 2.
-    expect_frames(form, {true, true, false, false, true, false, false, true, false}, true);
+    // Precision 2 at first.
+    expect_frames(form, kPrecision2Hits);
     click(form, "SpeedButton1");
-    screenshot(form, "rudevi_search_hits_framed");
+    EXPECT_EQ(thumbnail_difference(form, {r(1, true), r(2, true), r(3, false), r(4, false)}), "");
+    screenshot(dialog_thread, form, "rudevi_search_hits_framed");
 
-    // Right press: precision 1, only R02 and r07 (which frames nothing).
+    // Each press searches again and hides the thumbnails until a shape is
+    // clicked; then the frames follow the new precision.
+    struct PrecisionPresses {
+      const char* what;
+      std::vector<bool> left;  // one entry a press: left button or right
+      const Hits& hits;
+    };
+    const PrecisionPresses rows[] = {
+        {"a right press from 2 gives 1: only R02 and r07 (which frames nothing)", {false}, kPrecision1Hits},
+        {"two left presses give 2, then 3, which adds R04", {true, true}, kPrecision3Hits},
+        {"a left press from 3 wraps to 1", {true}, kPrecision1Hits},
+    };
     HWND precision = harness::named_control(form, "BPrecision");
     ASSERT_TRUE(precision);
-    press(precision, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
-    hidden_after_precision = !visible(form, "Image1") && !visible(form, "Image2");
-    expect_frames(form, {false, true, false, false, false, false, false, false, false}, false);
-
-    // Two left presses: precision 2, then 3, which adds R04.
-    press(precision, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
-    press(precision, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
-    expect_frames(form, {true, true, false, true, true, false, false, true, false}, true);
-
-    // A left press from 3 wraps to 1.
-    press(precision, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
-    expect_frames(form, {false, true, false, false, false, false, false, false, false}, false);
+    for (const PrecisionPresses& row : rows) {
+      SCOPED_TRACE(row.what);
+      for (bool left : row.left) {
+        if (left) {
+          press(precision, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+        } else {
+          press(precision, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
+        }
+        EXPECT_FALSE(visible(form, "Image1") || visible(form, "Image2"));
+      }
+      expect_frames(form, row.hits);
+    }
     quit_and_confirm(form);
   });
   ASSERT_TRUE(out.formShown);
@@ -718,7 +638,6 @@ TEST_F(RudeviSearchFrames, TheHitsOfASelectionAreFramedOnTheShapePagesAndFollowT
   EXPECT_FALSE(precision_before);
   EXPECT_TRUE(precision_after);
   EXPECT_TRUE(hidden_after_search);
-  EXPECT_TRUE(hidden_after_precision);
   EXPECT_EQ(lensfixture::composite_pixel(Pair{}, 160, 260), (dib::Bgr{255, 255, 255}));
   EXPECT_EQ(ring_at_opening, (dib::Bgr{255, 255, 255}));
   EXPECT_EQ(ring_while_guides_move, lensfixture::face_pixel(160, 260));
