@@ -90,26 +90,6 @@ std::string blocks_of_slots_1_and_2() {
   return text;
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    out.push_back(text.substr(start, end - start));
-  }
-  if (start < text.size()) out.push_back(text.substr(start) + "<no CR LF>");
-  return out;
-}
-
-std::string full_path(const std::string& path) {
-  char full[MAX_PATH] = {};
-  const DWORD n = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-  return n > 0 && n < MAX_PATH ? std::string(full, n) : path;
-}
-
-bool same_path(const std::string& a, const std::string& b) {
-  return lstrcmpiA(full_path(a).c_str(), full_path(b).c_str()) == 0;
-}
-
 // The common background's colour at a point of the form.
 COLORREF background_at(int x, int y) {
   const win::Bitmap background = forms::make_common_background();

@@ -40,6 +40,62 @@ bool focus_by_tab(HWND form, const std::string& name, harness::Where where) {
   return false;
 }
 
+bool visible(HWND root, const std::string& name, harness::Where where) {
+  HWND control = harness::named_control(root, name, where);
+  return control && IsWindowVisible(control);
+}
+
+bool enabled(HWND root, const std::string& name, harness::Where where) {
+  HWND control = harness::named_control(root, name, where);
+  return control && IsWindowEnabled(control);
+}
+
+RECT place_of(HWND form, const std::string& name, harness::Where where) {
+  RECT r{};
+  if (HWND control = harness::named_control(form, name, where)) {
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+  }
+  return r;
+}
+
+void drain_queue() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_INPUT)) {
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+  }
+}
+
+void click_handled(const harness::ThreadCall& dialog_thread, HWND root, const std::string& name, harness::Where where) {
+  HWND control = harness::named_control(root, name, where);
+  if (!control) return;
+  dialog_thread.call([&] {
+    harness::click(control);
+    drain_queue();
+  });
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    out.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) out.push_back(text.substr(start) + "<no CR LF>");
+  return out;
+}
+
+std::string full_path(const std::string& path) {
+  char full[MAX_PATH] = {};
+  const DWORD n = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  return n > 0 && n < MAX_PATH ? std::string(full, n) : path;
+}
+
+bool same_path(const std::string& a, const std::string& b) {
+  return lstrcmpiA(full_path(a).c_str(), full_path(b).c_str()) == 0;
+}
+
 HCURSOR cursor_over(const harness::ThreadCall& dialog_thread, HWND window) {
   HCURSOR shown = reinterpret_cast<HCURSOR>(-1);
   dialog_thread.call([&] {

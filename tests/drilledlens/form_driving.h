@@ -27,6 +27,27 @@ bool focus_by_tab(HWND form, const std::string& name, harness::Where where = har
 // The control that has the keyboard focus on the window's thread.
 HWND focused_on_thread_of(HWND window);
 
+// Whether the named control under root is visible, or enabled; false, with
+// a failure at the caller's line, when there is none.
+bool visible(HWND root, const std::string& name, harness::Where where = harness::Where::here());
+bool enabled(HWND root, const std::string& name, harness::Where where = harness::Where::here());
+// The named control's place in the form's client area.
+RECT place_of(HWND form, const std::string& name, harness::Where where = harness::Where::here());
+
+// Handles everything this thread has waiting: posted messages and input.
+void drain_queue();
+// A click posted to the named control and handled on the dialog's thread
+// before returning; for controls that open no modal form of their own.
+void click_handled(const harness::ThreadCall& dialog_thread, HWND root, const std::string& name,
+                   harness::Where where = harness::Where::here());
+
+// A text file's lines without their CR LF; a last line without one is
+// marked "<no CR LF>".
+std::vector<std::string> split_lines(const std::string& text);
+// The path made absolute; whether two paths name the same file.
+std::string full_path(const std::string& path);
+bool same_path(const std::string& a, const std::string& b);
+
 // The cursor that the window shows when the system asks it (the pointer
 // over its client area), read on the dialog's thread.
 HCURSOR cursor_over(const harness::ThreadCall& dialog_thread, HWND window);

@@ -449,10 +449,7 @@ TEST_F(Rudevi, TheChainShopFlagChoosesTheCatalogueAndTheMemorisations) {
     const Outcome out = call_rudevi(call, [&](HWND form) {
       if (r.flag & 0xFF) {
         // In chain-shop mode the limits dialog opens over the form at once.
-        HWND limits = wait_for_window("Limites");
-        ASSERT_TRUE(limits) << "no limits dialog";
-        click_control(limits, "BExitLimites");
-        EXPECT_TRUE(wait_until_gone(limits));
+        leave_limits_dialog();
       }
       EXPECT_EQ(caption_of(form, "SpeedButton1"), r.first_brand);
       expect_place(form, "BPhoto1", r.photo1);

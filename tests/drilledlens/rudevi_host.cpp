@@ -13,7 +13,7 @@
 namespace rudevitest {
 namespace {
 
-bool libraries_loaded() {
+bool any_library_loaded() {
   return GetModuleHandleA("Omnexa.dll") || GetModuleHandleA("filter.dll") || GetModuleHandleA("Tracol.dll");
 }
 
@@ -70,9 +70,13 @@ Outcome call_entry(VerresRudeviFn verres_rudevi, const Call& call, const std::fu
   returned = true;
   driver.join();
   outcome.formShown = shown;
-  outcome.librariesFreedOnReturn = !libraries_loaded();
+  outcome.librariesFreedOnReturn = !any_library_loaded();
   outcome.boxes = boxes.boxes();
   return outcome;
+}
+
+bool libraries_loaded() {
+  return GetModuleHandleA("Omnexa.dll") && GetModuleHandleA("filter.dll") && GetModuleHandleA("Tracol.dll");
 }
 
 void click_control(HWND root, const std::string& name, harness::Where where) {
@@ -93,6 +97,15 @@ std::string quit_and_confirm(HWND form, harness::Where where) {
   const std::string message = caption_of(exit, "Label1", where);
   click_control(exit, "BitBtn1", where);
   return message;
+}
+
+void leave_limits_dialog(harness::Where where) {
+  HARNESS_TRACE(where);
+  HWND limits = wait_for_window("Limites");
+  EXPECT_TRUE(limits) << "no limits dialog";
+  if (!limits) return;
+  click_control(limits, "BExitLimites", where);
+  EXPECT_TRUE(wait_until_gone(limits)) << "the limits dialog stays open";
 }
 
 std::string catalogue_text(std::initializer_list<int> brands, const std::string& prefix) {

@@ -59,6 +59,9 @@ Outcome call_rudevi(const Call& call, const std::function<void(HWND form)>& driv
 // The same through an entry of a library the caller keeps loaded.
 Outcome call_entry(VerresRudeviFn entry, const Call& call, const std::function<void(HWND form)>& drive);
 
+// Whether Omnexa, filter and Tracol are all loaded in this process.
+bool libraries_loaded();
+
 // Clicks a control of the window by name; fails the test at the caller's
 // line when there is none.
 void click_control(HWND root, const std::string& name, harness::Where where = harness::Where::here());
@@ -67,6 +70,10 @@ std::string caption_of(HWND root, const std::string& name, harness::Where where 
 // Leaves through the quit button and the confirmation's leave button;
 // the confirmation's message. Failures name the caller's line.
 std::string quit_and_confirm(HWND form, harness::Where where = harness::Where::here());
+
+// In chain-shop mode the main form opens the technical limits dialog as
+// soon as it shows: waits for it and leaves it through its own button.
+void leave_limits_dialog(harness::Where where = harness::Where::here());
 
 // A catalogue file naming brand n "Marque <n>" for the listed brands.
 std::string catalogue_text(std::initializer_list<int> brands, const std::string& prefix = "Marque ");

@@ -13,6 +13,7 @@
 
 #include "common/bmp_format.h"
 #include "common/packed_dib.h"
+#include "tests/drilledlens/form_driving.h"
 #include "tests/drilledlens/lens_fixture.h"
 #include "tests/drilledlens/rudevi_host.h"
 #include "tests/support/test_images.h"
@@ -44,25 +45,6 @@ struct Shot {
   explicit operator bool() const { return picture.has_value(); }
 };
 
-RECT place_of(HWND form, const std::string& name, Where where = Where::here()) {
-  RECT r{};
-  if (HWND control = harness::named_control(form, name, where)) {
-    GetWindowRect(control, &r);
-    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
-  }
-  return r;
-}
-
-bool visible(HWND form, const std::string& name, Where where = Where::here()) {
-  HWND control = harness::named_control(form, name, where);
-  return control && IsWindowVisible(control);
-}
-
-bool enabled(HWND form, const std::string& name, Where where = Where::here()) {
-  HWND control = harness::named_control(form, name, where);
-  return control && IsWindowEnabled(control);
-}
-
 // Whether the colour shows somewhere in the control's rectangle.
 bool shows_colour(const Shot& shot, const RECT& r, testimg::Rgb colour) {
   for (int y = r.top; y < r.bottom; ++y)
@@ -84,36 +66,23 @@ class RudeviLens : public ::testing::Test {
     SetCursorPos(790, 300);
   }
 
-  // Everything the dialog's thread has waiting in its queue, handled now.
-  static void drain() {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_INPUT)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-  }
   // Posts a message to a control and lets the dialog handle it before
   // returning, so what follows sees its effect.
   void post(HWND control, UINT msg, WPARAM wp, int x, int y) {
     dialog_thread.call([&] {
       PostMessageA(control, msg, wp, MAKELPARAM(x, y));
-      drain();
+      drain_queue();
     });
   }
   // A click on the named control through the dialog's queue, handled before
   // returning (a message box it shows is answered meanwhile).
   void click(HWND form, const std::string& name, Where where = Where::here()) {
-    HWND control = harness::named_control(form, name, where);
-    if (!control) return;
-    dialog_thread.call([&] {
-      harness::click(control);
-      drain();
-    });
+    click_handled(dialog_thread, form, name, where);
   }
   Shot shot(HWND form) {
     Shot s;
     dialog_thread.call([&] {
-      drain();
+      drain_queue();
       s.picture = harness::capture_window(form);
     });
     return s;
@@ -137,7 +106,7 @@ class RudeviLens : public ::testing::Test {
   void screenshot(HWND form, const char* name) {
     harness::pump_for(100ms);
     dialog_thread.call([&] {
-      drain();
+      drain_queue();
       EXPECT_TRUE(harness::save_screenshot(form, name));
     });
   }
@@ -482,7 +451,7 @@ TEST_F(RudeviLens, AHeldPadButtonRepeatsUntilItsReleaseOrTheLossOfTheMouse) {
       ASSERT_TRUE(harness::pump_until([&] { return pair_x(form, kRow) <= start - 3; }, 3s));
       int held = -1;
       dialog_thread.call([&] {
-        drain();
+        drain_queue();
         const std::optional<dib::PackedDib> s = harness::capture_window(form);
         for (int x = 0; s && x < 592; ++x) {
           if (s->get(x, s->height() - 1 - kRow) == kWhite) {
@@ -493,7 +462,7 @@ TEST_F(RudeviLens, AHeldPadButtonRepeatsUntilItsReleaseOrTheLossOfTheMouse) {
         // Before any other timer message: a timer message only comes when
         // nothing else waits.
         r.end(left, form);
-        drain();
+        drain_queue();
       });
       EXPECT_EQ(pair_x(form, kRow), held - r.after_end);
       harness::pump_for(350ms);

@@ -15,10 +15,23 @@ std::string control_name(HWND control) {
 HWND find_control(HWND root, const std::string& name) {
   if (!root) return nullptr;
   if (control_name(root) == name) return root;
-  for (HWND child = GetWindow(root, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (HWND found = find_control(child, name)) return found;
-  }
-  return nullptr;
+  // EnumChildWindows takes each level's list of children at once: a walk
+  // from sibling to sibling could miss a control that the window's own
+  // thread brings to the front meanwhile.
+  struct Search {
+    const std::string* name;
+    HWND found;
+  } search{&name, nullptr};
+  EnumChildWindows(
+      root,
+      [](HWND w, LPARAM p) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(p);
+        if (control_name(w) != *s->name) return TRUE;
+        s->found = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 std::vector<HWND> top_level_windows(DWORD process_id) {
