@@ -1,7 +1,7 @@
 // Copies of bitmaps through GDI that hold the source's pixels whatever kind
 // of bitmap the caller hands in: DIB sections of any depth, bitmaps of a
-// depth other than the screen's, and bitmaps the caller still has selected
-// into a DC of its own, none of which a DC compatible with the screen takes.
+// depth other than the screen's (which no DC compatible with the screen
+// takes), and bitmaps the caller still has selected into a DC of its own.
 #pragma once
 
 #include <windows.h>
