@@ -9,12 +9,12 @@
 #include "common/file_io.h"
 #include "common/guard.h"
 #include "common/number_text.h"
+#include "common/win/bitmap_copy.h"
 #include "common/win/handles.h"
 #include "common/win/message_box.h"
 #include "imagefilters/image_export_win.h"
 #include "imagefilters/point_ops.h"
 #include "include/Tracol.h"
-#include "lenscontour/bitmap_copy_win.h"
 #include "lenscontour/bitmap_ops.h"
 #include "lenscontour/bmp_loader.h"
 #include "lenscontour/messages.h"
@@ -59,14 +59,14 @@ HBITMAP __cdecl CopyBitmap(HBITMAP bitmap) {
   return guard::guarded<HBITMAP>(nullptr, [&]() -> HBITMAP {
     BITMAP info{};
     if (!bitmap || GetObjectA(bitmap, sizeof info, &info) != static_cast<int>(sizeof info)) return nullptr;
-    return tracol::crop_bitmap(bitmap, 0, 0, info.bmWidth, info.bmHeight).release();
+    return win::copy_bitmap_rect(bitmap, 0, 0, info.bmWidth, info.bmHeight).release();
   });
 }
 
 HBITMAP __cdecl CropBitmap(HBITMAP bitmap, const RECT* rect) {
   return guard::guarded<HBITMAP>(nullptr, [&]() -> HBITMAP {
     if (!rect) return nullptr;
-    return tracol::crop_bitmap(bitmap, rect->left, rect->top, rect->right, rect->bottom).release();
+    return win::copy_bitmap_rect(bitmap, rect->left, rect->top, rect->right, rect->bottom).release();
   });
 }
 

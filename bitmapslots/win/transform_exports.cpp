@@ -125,7 +125,10 @@ unsigned int WINAPI EcartPupilleBmp(HWND window, HDC dc, unsigned short index, u
   return entry<unsigned int>(0, [&]() -> unsigned int {
     if (!bimara::accept_index(index)) return 0;
     HBITMAP photo = slot_table().bitmap(index);
-    bimara::move_pupil_patches(photo, x1, y1, x2, y2, shift);
+    // A slot holds a bitmap the library made, which a memory DC always
+    // takes; the result is the index whether or not the patches moved, and
+    // what is shown is the bitmap as it is.
+    static_cast<void>(bimara::move_pupil_patches(photo, x1, y1, x2, y2, shift));
     bimara::stretch_to_window(window, dc, photo, Release::release);
     slot_table().touch(index);
     return index;

@@ -6,17 +6,23 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "tests/bitmapslots/bimara_fixture.h"
 #include "tests/bitmapslots/test_window.h"
 #include "tests/winharness/bitmaps.h"
+#include "tests/winharness/host_bitmaps.h"
 #include "tests/winharness/screenshot.h"
 
 namespace bimaratest {
 namespace {
 
+using harness::HostBitmap;
+using harness::HostKind;
+using harness::KeptSelected;
 using testimg::Rgb;
 
 constexpr Rgb kGrey = 0x202020, kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00;
@@ -93,6 +99,18 @@ void expect_stretched(const dib::PackedDib& result, const Scene& scene, double s
     }
   }
   EXPECT_GT(checked, dw * dh / (17 * 19) / 2) << "too few points checked";
+}
+
+// The 592 x 496 block photo re-centred on the pupils (500, 400) and
+// (600, 400): the photo from (254, 152) on is drawn at the corner so that
+// the first pupil comes to (246, 248); right of x 338 and below y 344 lies
+// the background.
+Scene recentred_photo() {
+  return [photo_at = photo_scene(592, 496)](int x, int y) -> std::optional<Rgb> {
+    if (x < 0 || y < 0 || x >= 592 || y >= 496) return std::nullopt;
+    if (x >= 338 || y >= 344) return kBackground;
+    return photo_at(x + 254, y + 152);
+  };
 }
 
 class BimaraTransform : public BimaraTest {
@@ -289,6 +307,61 @@ TEST_F(BimaraTransform, ZoomBitmpReturnsTheCrop) {
   EXPECT_TRUE(harness::is_bitmap(bitmap.get()));
 }
 
+TEST_F(BimaraTransform, ZoomBitmpCropsEveryKindOfHostBitmap) {
+  TestWindow small({0, 0, 200, 100});
+  struct Row {
+    const char* name;
+    HostKind kind;
+    bool kept_selected;
+  };
+  const Row rows[] = {
+      {"24-bit DIB section", HostKind::kSection24, false},
+      {"16-bit DIB section", HostKind::kSection16, false},
+      {"8-bit DIB section", HostKind::kSection8, false},
+      {"24-bit device-dependent bitmap", HostKind::kDeviceDependent24, false},
+      {"24-bit DIB section kept selected", HostKind::kSection24, true},
+      {"screen bitmap kept selected", HostKind::kScreen, true},
+      {"screen bitmap", HostKind::kScreen, false},
+  };
+  const unsigned short l = 10, t = 5, r = 30, b = 15;
+  // One row per call, so that a failure stops only its own checks.
+  const auto check = [&](const Row& row, std::uint32_t seed) {
+    HostBitmap host = harness::make_host_bitmap(row.kind, testimg::random(40, 20, seed));
+    ASSERT_TRUE(host.bitmap);
+    const auto before = harness::read_bitmap(host.bitmap.get());
+    ASSERT_TRUE(before);
+    ASSERT_EQ(testimg::pixels(*before), testimg::pixels(host.expected));
+    small.fill(kGreen);
+    win::Bitmap zoomed;
+    {
+      std::optional<KeptSelected> held;
+      if (row.kept_selected) {
+        held.emplace(host.bitmap.get());
+        ASSERT_TRUE(held->selected());
+      }
+      zoomed.reset(BIMARA_ENTRY(ZoomBitmp)(small.get(), GetDC(small.get()), host.bitmap.get(), &l, &t, &r, &b));
+    }
+    ASSERT_TRUE(zoomed);
+    EXPECT_EQ(harness::depth_of(zoomed.get()), harness::depth_of(host.bitmap.get()));
+    const auto pixels = harness::read_bitmap(zoomed.get());
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(testimg::pixels(*pixels), testimg::pixels(crop(host.expected, 10, 5, 30, 15)));
+    // The 20 x 10 crop over the 200 x 100 window: ten pixels a pixel.
+    EXPECT_EQ(small.pixel(5, 5), top_down(host.expected, 10, 5));
+    EXPECT_EQ(small.pixel(105, 45), top_down(host.expected, 20, 9));
+    EXPECT_EQ(small.pixel(195, 95), top_down(host.expected, 29, 14));
+    const auto after = harness::read_bitmap(host.bitmap.get());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->bytes(), before->bytes()) << "the host's bitmap changed";
+  };
+  std::uint32_t seed = 30;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    check(row, seed++);
+  }
+  EXPECT_EQ(take_boxes(), Boxes{});
+}
+
 TEST_F(BimaraTransform, EcartPupilleBmpMovesTheEyePatchesApart) {
   auto photo = testimg::filled(592, 496, kGrey);
   for (int y = 230; y < 270; ++y) {
@@ -373,23 +446,29 @@ TEST_F(BimaraTransform, AjustBitmpLevelsThePhotoAndDeletesTheBitmapGiven) {
 }
 
 TEST_F(BimaraTransform, AjustBmpRecentresOnThePupilsInModeOne) {
-  // Pupils (500, 400) and (600, 400): the photo from (254, 152) on is drawn
-  // at the corner so that the first pupil comes to (246, 248); right of
-  // x 338 and below y 344 lies the background.
   const unsigned short index = static_cast<unsigned short>(load(block_photo(592, 496)));
   EXPECT_EQ(BIMARA_ENTRY(AjustBmp)(window.get(), dc(), index, 0, 0, 592, 496, 500, 400, 600, 400, 64, 0, 1, 0.2f),
             index);
   const auto adjusted = slot_picture(index);
   ASSERT_TRUE(adjusted);
-  const Scene photo_at = photo_scene(592, 496);
-  const Scene recentred = [&](int x, int y) -> std::optional<Rgb> {
-    if (x < 0 || y < 0 || x >= 592 || y >= 496) return std::nullopt;
-    if (x >= 338 || y >= 344) return kBackground;
-    return photo_at(x + 254, y + 152);
-  };
-  expect_stretched(*adjusted, recentred, 203, 170, 185, 155, 0, 0, 592, 496);
+  expect_stretched(*adjusted, recentred_photo(), 203, 170, 185, 155, 0, 0, 592, 496);
   EXPECT_EQ(top_down(*adjusted, 570, 250), kBackground);
   harness::save_screenshot(window.get(), "bimara_ajustbmp_recentred");
+}
+
+TEST_F(BimaraTransform, AjustBitmpRecentresAHostsDibSection) {
+  HostBitmap host = harness::make_host_bitmap(HostKind::kSection24, block_photo(592, 496));
+  ASSERT_TRUE(host.bitmap);
+  HBITMAP photo = host.bitmap.release();
+  win::Bitmap adjusted(
+      BIMARA_ENTRY(AjustBitmp)(window.get(), dc(), photo, 0, 0, 592, 496, 500, 400, 600, 400, 64, 0, 1, 0.2f));
+  EXPECT_FALSE(harness::is_bitmap(photo)) << "the bitmap given is deleted";
+  ASSERT_TRUE(adjusted);
+  const auto pixels = harness::read_bitmap(adjusted.get());
+  ASSERT_TRUE(pixels);
+  expect_stretched(*pixels, recentred_photo(), 203, 170, 185, 155, 0, 0, 592, 496);
+  EXPECT_EQ(top_down(*pixels, 570, 250), kBackground);
+  EXPECT_EQ(take_boxes(), Boxes{});
 }
 
 TEST_F(BimaraTransform, AjustBmpShrinksIntoAnAreaAtTheCornerGiven) {

@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace tracol {
+namespace dib {
 
 // Bottom-up rows, each padded to four bytes, of pixels of 1, 4, 8, 16, 24
 // or 32 bits; below 8 bits the leftmost pixel sits in the highest bits of
 // its byte.
-struct DibRows {
+struct Rows {
   std::uint8_t* bits;
   long long width;
   long long height;
@@ -19,11 +19,11 @@ struct DibRows {
 };
 
 // Bytes of one row; 0 when that does not fit in memory.
-std::size_t dib_row_bytes(long long width, int bit_count);
+std::size_t row_bytes(long long width, int bit_count);
 
 // Pixel (x, y) of to, rows from the top, takes pixel (left + x, top + y) of
 // from wherever that lies inside from; the other pixels of to are left as
 // they are. Both have the same bit count.
-void copy_rectangle(const DibRows& from, long long left, long long top, const DibRows& to);
+void copy_rectangle(const Rows& from, long long left, long long top, const Rows& to);
 
-}  // namespace tracol
+}  // namespace dib

@@ -1,4 +1,4 @@
-#include "lenscontour/bitmap_copy_win.h"
+#include "common/win/bitmap_copy.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,10 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "common/win/handles.h"
-#include "lenscontour/dib_rows.h"
+#include "common/dib_rows.h"
 
-namespace tracol {
+namespace win {
 namespace {
 
 // A DIB header with room for a colour table or the three colour masks.
@@ -22,10 +21,10 @@ struct DibFormat {
 // An empty width x height bitmap of the source's kind. GDI selects a DIB
 // section of any format into a memory DC, but not a bitmap whose depth
 // differs from the screen's.
-win::Bitmap make_like(HDC screen, HBITMAP source, const BITMAP& info, int width, int height) {
+Bitmap make_like(HDC screen, HBITMAP source, const BITMAP& info, int width, int height) {
   DIBSECTION section{};
   if (GetObjectA(source, sizeof section, &section) != static_cast<int>(sizeof section)) {
-    return win::Bitmap(CreateBitmap(width, height, info.bmPlanes, info.bmBitsPixel, nullptr));
+    return Bitmap(CreateBitmap(width, height, info.bmPlanes, info.bmBitsPixel, nullptr));
   }
   DibFormat format{};
   format.header = section.dsBmih;
@@ -39,7 +38,7 @@ win::Bitmap make_like(HDC screen, HBITMAP source, const BITMAP& info, int width,
   format.header.biHeight = section.dsBmih.biHeight < 0 ? -height : height;
   format.header.biSizeImage = 0;
   void* bits = nullptr;
-  return win::Bitmap(CreateDIBSection(screen, format.info(), DIB_RGB_COLORS, &bits, nullptr, 0));
+  return Bitmap(CreateDIBSection(screen, format.info(), DIB_RGB_COLORS, &bits, nullptr, 0));
 }
 
 // The rows in which the source's pixels pass through GetDIBits and
@@ -62,13 +61,13 @@ bool copy_through_rows(HDC screen, HBITMAP source, const BITMAP& info, HBITMAP r
   DibFormat format;
   if (!transfer_format(screen, source, info, format)) return false;
   const int bits = format.header.biBitCount;
-  const std::size_t out_stride = dib_row_bytes(width, bits);
+  const std::size_t out_stride = dib::row_bytes(width, bits);
   if (out_stride == 0 || out_stride > SIZE_MAX / static_cast<std::size_t>(height)) return false;
   std::vector<std::uint8_t> out(out_stride * static_cast<std::size_t>(height), 0);
   const long long first = std::max(top, 0LL), end = std::min(top + height, static_cast<long long>(info.bmHeight));
   if (first < end) {
     const int rows = static_cast<int>(end - first);
-    const std::size_t stride = dib_row_bytes(info.bmWidth, bits);
+    const std::size_t stride = dib::row_bytes(info.bmWidth, bits);
     if (stride == 0 || stride > SIZE_MAX / static_cast<std::size_t>(rows)) return false;
     std::vector<std::uint8_t> band(stride * static_cast<std::size_t>(rows));
     // GetDIBits counts rows from the bottom.
@@ -76,7 +75,7 @@ bool copy_through_rows(HDC screen, HBITMAP source, const BITMAP& info, HBITMAP r
                   format.info(), DIB_RGB_COLORS) != rows) {
       return false;
     }
-    copy_rectangle({band.data(), info.bmWidth, rows, bits}, left, top - first, {out.data(), width, height, bits});
+    dib::copy_rectangle({band.data(), info.bmWidth, rows, bits}, left, top - first, {out.data(), width, height, bits});
   }
   format.header.biWidth = width;
   format.header.biHeight = height;
@@ -84,29 +83,36 @@ bool copy_through_rows(HDC screen, HBITMAP source, const BITMAP& info, HBITMAP r
   return SetDIBits(screen, result, 0, static_cast<UINT>(height), out.data(), format.info(), DIB_RGB_COLORS) == height;
 }
 
+// BitBlt between two bitmaps, each selected into a memory DC compatible
+// with dc (the screen's for null). False when a selection did not take: the
+// DC then keeps its own 1 x 1 bitmap, and a BitBlt onto that or from it
+// would report success.
+bool blit_selected(HDC dc, HBITMAP from, int from_x, int from_y, HBITMAP to, int to_x, int to_y, int width,
+                   int height) {
+  MemoryDc source(CreateCompatibleDC(dc));
+  MemoryDc target(CreateCompatibleDC(dc));
+  if (!source || !target) return false;
+  SelectGuard in(source.get(), from);
+  SelectGuard out(target.get(), to);
+  return GetCurrentObject(source.get(), OBJ_BITMAP) == from && GetCurrentObject(target.get(), OBJ_BITMAP) == to &&
+         BitBlt(target.get(), to_x, to_y, width, height, source.get(), from_x, from_y, SRCCOPY) != 0;
+}
+
 }  // namespace
 
-win::Bitmap crop_bitmap(HBITMAP source, long long left, long long top, long long right, long long bottom) {
+Bitmap copy_bitmap_rect(HBITMAP source, long long left, long long top, long long right, long long bottom) {
   BITMAP info{};
   if (!source || GetObjectA(source, sizeof info, &info) != static_cast<int>(sizeof info)) return {};
   const long long width = right - left, height = bottom - top;
   if (width < 1 || height < 1 || width > INT_MAX || height > INT_MAX) return {};
-  win::ScreenDc screen;
+  ScreenDc screen;
   if (!screen) return {};
-  win::MemoryDc from(CreateCompatibleDC(screen.get()));
-  win::MemoryDc to(CreateCompatibleDC(screen.get()));
-  if (!from || !to) return {};
-  win::Bitmap result = make_like(screen.get(), source, info, static_cast<int>(width), static_cast<int>(height));
+  Bitmap result = make_like(screen.get(), source, info, static_cast<int>(width), static_cast<int>(height));
   if (!result) return {};
-  bool blitted = false;
-  {
-    win::SelectGuard in(from.get(), source);
-    win::SelectGuard out(to.get(), result.get());
-    blitted = GetCurrentObject(from.get(), OBJ_BITMAP) == source &&
-              GetCurrentObject(to.get(), OBJ_BITMAP) == result.get() &&
-              BitBlt(to.get(), 0, 0, static_cast<int>(width), static_cast<int>(height), from.get(),
-                     static_cast<int>(left), static_cast<int>(top), SRCCOPY);
-  }
+  const bool corner_fits = left >= INT_MIN && left <= INT_MAX && top >= INT_MIN && top <= INT_MAX;
+  const bool blitted =
+      corner_fits && blit_selected(screen.get(), source, static_cast<int>(left), static_cast<int>(top), result.get(), 0,
+                                   0, static_cast<int>(width), static_cast<int>(height));
   if (!blitted && !copy_through_rows(screen.get(), source, info, result.get(), left, top, static_cast<int>(width),
                                      static_cast<int>(height))) {
     return {};
@@ -114,4 +120,9 @@ win::Bitmap crop_bitmap(HBITMAP source, long long left, long long top, long long
   return result;
 }
 
-}  // namespace tracol
+bool copy_block(HBITMAP from, int from_x, int from_y, HBITMAP to, int to_x, int to_y, int width, int height) {
+  if (!from || !to) return false;
+  return blit_selected(nullptr, from, from_x, from_y, to, to_x, to_y, width, height);
+}
+
+}  // namespace win

@@ -1,4 +1,4 @@
-#include "lenscontour/dib_rows.h"
+#include "common/dib_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct Picture {
 
   Picture(long long w, long long h, int b) : width(w), height(h), bits(b), bytes(stride() * h, 0) {}
   std::size_t stride() const { return static_cast<std::size_t>((width * bits + 31) / 32 * 4); }
-  tracol::DibRows rows() { return {bytes.data(), width, height, bits}; }
+  dib::Rows rows() { return {bytes.data(), width, height, bits}; }
 
   // y counts rows from the top.
   std::uint32_t get(long long x, long long y) const {
@@ -50,15 +50,15 @@ Picture pattern(long long w, long long h, int bits, std::uint32_t seed) {
 }
 
 TEST(DibRowBytes, RowsArePaddedToFourBytes) {
-  EXPECT_EQ(tracol::dib_row_bytes(37, 1), 8u);
-  EXPECT_EQ(tracol::dib_row_bytes(37, 4), 20u);
-  EXPECT_EQ(tracol::dib_row_bytes(37, 8), 40u);
-  EXPECT_EQ(tracol::dib_row_bytes(37, 16), 76u);
-  EXPECT_EQ(tracol::dib_row_bytes(37, 24), 112u);
-  EXPECT_EQ(tracol::dib_row_bytes(37, 32), 148u);
-  EXPECT_EQ(tracol::dib_row_bytes(32, 1), 4u);
-  EXPECT_EQ(tracol::dib_row_bytes(0, 24), 0u);
-  EXPECT_EQ(tracol::dib_row_bytes(-1, 24), 0u);
+  EXPECT_EQ(dib::row_bytes(37, 1), 8u);
+  EXPECT_EQ(dib::row_bytes(37, 4), 20u);
+  EXPECT_EQ(dib::row_bytes(37, 8), 40u);
+  EXPECT_EQ(dib::row_bytes(37, 16), 76u);
+  EXPECT_EQ(dib::row_bytes(37, 24), 112u);
+  EXPECT_EQ(dib::row_bytes(37, 32), 148u);
+  EXPECT_EQ(dib::row_bytes(32, 1), 4u);
+  EXPECT_EQ(dib::row_bytes(0, 24), 0u);
+  EXPECT_EQ(dib::row_bytes(-1, 24), 0u);
 }
 
 TEST(CopyRectangle, EveryDepthAndPlaceOfTheRectangle) {
@@ -85,7 +85,7 @@ TEST(CopyRectangle, EveryDepthAndPlaceOfTheRectangle) {
       const std::uint32_t untouched = bits == 32 ? kUntouched : kUntouched & ((1u << bits) - 1);
       for (long long y = 0; y < r.height; ++y)
         for (long long x = 0; x < r.width; ++x) to.set(x, y, untouched);
-      tracol::copy_rectangle(from.rows(), r.left, r.top, to.rows());
+      dib::copy_rectangle(from.rows(), r.left, r.top, to.rows());
       for (long long y = 0; y < r.height; ++y)
         for (long long x = 0; x < r.width; ++x) {
           const long long sx = r.left + x, sy = r.top + y;

@@ -1,14 +1,14 @@
-#include "lenscontour/dib_rows.h"
+#include "common/dib_rows.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-namespace tracol {
+namespace dib {
 namespace {
 
-std::uint8_t* row_from_top(const DibRows& dib, long long y) {
-  return dib.bits + static_cast<std::size_t>(dib.height - 1 - y) * dib_row_bytes(dib.width, dib.bit_count);
+std::uint8_t* row_from_top(const Rows& dib, long long y) {
+  return dib.bits + static_cast<std::size_t>(dib.height - 1 - y) * row_bytes(dib.width, dib.bit_count);
 }
 
 // count pixels from column from_x of one row to column to_x of another.
@@ -34,13 +34,13 @@ void copy_pixels(const std::uint8_t* from, long long from_x, std::uint8_t* to, l
 
 }  // namespace
 
-std::size_t dib_row_bytes(long long width, int bit_count) {
+std::size_t row_bytes(long long width, int bit_count) {
   if (width < 0 || bit_count < 1 || bit_count > 32) return 0;
   const unsigned long long bytes = (static_cast<unsigned long long>(width) * bit_count + 31) / 32 * 4;
   return bytes <= SIZE_MAX ? static_cast<std::size_t>(bytes) : 0;
 }
 
-void copy_rectangle(const DibRows& from, long long left, long long top, const DibRows& to) {
+void copy_rectangle(const Rows& from, long long left, long long top, const Rows& to) {
   // The rectangle's columns and rows that lie inside from, in from's terms.
   const long long x0 = std::max(left, 0LL), x1 = std::min(left + to.width, from.width);
   const long long y0 = std::max(top, 0LL), y1 = std::min(top + to.height, from.height);
@@ -49,4 +49,4 @@ void copy_rectangle(const DibRows& from, long long left, long long top, const Di
   }
 }
 
-}  // namespace tracol
+}  // namespace dib
