@@ -67,9 +67,13 @@ constexpr std::size_t kPairsFrom = 20000;
 template <int K>
 std::size_t count_pairs(std::uint8_t* table, const std::uint8_t* p, std::size_t n, Counts& h) {
   const auto add = [&h, table](std::uint32_t pair) {
-    if (++table[pair] == 0) {
-      h[kLow[K]][pair & 255] += 256;
-      h[kHigh[K]][pair >> 8] += 256;
+    std::uint8_t& counter = table[pair];
+    if (__builtin_expect(++counter == 0, 0)) {
+      // The pair again from the counter's place: the common path keeps one
+      // register for both.
+      const auto at = static_cast<std::uint32_t>(&counter - table);
+      h[kLow[K]][at & 255] += 256;
+      h[kHigh[K]][at >> 8] += 256;
     }
   };
   const auto pair_at = [](const std::uint8_t* q) {
