@@ -86,16 +86,6 @@ std::vector<std::string> split_lines(const std::string& text) {
   return out;
 }
 
-std::string full_path(const std::string& path) {
-  char full[MAX_PATH] = {};
-  const DWORD n = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-  return n > 0 && n < MAX_PATH ? std::string(full, n) : path;
-}
-
-bool same_path(const std::string& a, const std::string& b) {
-  return lstrcmpiA(full_path(a).c_str(), full_path(b).c_str()) == 0;
-}
-
 HCURSOR cursor_over(const harness::ThreadCall& dialog_thread, HWND window) {
   HCURSOR shown = reinterpret_cast<HCURSOR>(-1);
   dialog_thread.call([&] {

@@ -12,6 +12,7 @@
 
 #include "tests/winharness/checks.h"
 #include "tests/winharness/thread_call.h"
+#include "tests/winharness/workspace.h"
 
 namespace rudevitest {
 
@@ -44,9 +45,8 @@ void click_handled(const harness::ThreadCall& dialog_thread, HWND root, const st
 // A text file's lines without their CR LF; a last line without one is
 // marked "<no CR LF>".
 std::vector<std::string> split_lines(const std::string& text);
-// The path made absolute; whether two paths name the same file.
-std::string full_path(const std::string& path);
-bool same_path(const std::string& a, const std::string& b);
+using harness::full_path;
+using harness::same_path;
 
 // The cursor that the window shows when the system asks it (the pointer
 // over its client area), read on the dialog's thread.

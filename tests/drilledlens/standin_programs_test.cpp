@@ -18,6 +18,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using harness::same_path;
 
 // Starts application with exactly this command line in folder, shown or
 // hidden, and waits for it to end; its exit code, or -1.
@@ -41,16 +42,6 @@ long run(const std::string& application, const std::string& command_line, const 
   DWORD code = 0;
   GetExitCodeProcess(process.get(), &code);
   return static_cast<long>(code);
-}
-
-std::string full_path(const std::string& path) {
-  char full[MAX_PATH] = {};
-  const DWORD n = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-  return n > 0 && n < MAX_PATH ? std::string(full, n) : path;
-}
-
-bool same_path(const std::string& a, const std::string& b) {
-  return lstrcmpiA(full_path(a).c_str(), full_path(b).c_str()) == 0;
 }
 
 bool install(const std::string& program, const std::string& folder) {

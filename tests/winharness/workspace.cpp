@@ -75,4 +75,14 @@ bool Workspace::exists(const std::string& relative) const {
   return GetFileAttributesA(path(relative).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+std::string full_path(const std::string& path) {
+  char full[MAX_PATH] = {};
+  const DWORD n = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  return n > 0 && n < MAX_PATH ? std::string(full, n) : path;
+}
+
+bool same_path(const std::string& a, const std::string& b) {
+  return lstrcmpiA(full_path(a).c_str(), full_path(b).c_str()) == 0;
+}
+
 }  // namespace harness

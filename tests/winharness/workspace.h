@@ -38,4 +38,9 @@ class Workspace {
   std::string previous_dir_;
 };
 
+// The full form of a path (the path itself when the system cannot give
+// one), and whether two paths name the same file, case aside.
+std::string full_path(const std::string& path);
+bool same_path(const std::string& a, const std::string& b);
+
 }  // namespace harness
