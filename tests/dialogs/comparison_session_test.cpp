@@ -30,7 +30,7 @@ void set_variant(CallArguments& args, int index, const char* name, const char* l
 
 // Variant 1 in the middle (zones 80 x 40 at 100,150 and 200,150), variant 2
 // without a name, variant 3 passed partly outside the photo (180 + 50 wide,
-// 60 high at 500,480), variant 4 sized for the spec's millimetre example.
+// 60 high at 500,480), variant 4 sized for the millimetre example of the dialog's texts.
 CallArguments four_variants(std::int32_t initial = 1) {
   CallArguments args;
   args.mm_per_pixel = 0.2f;
