@@ -123,9 +123,10 @@ void CompareForm::show() {
     return;
   }
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
-    // A slot never memorised shows what lies behind it.
+    // A slot never memorised shows what lies behind it: the part of the
+    // form's own background under the slot.
     window.images[i].set_picture(pictures_[i] ? copy_picture(pictures_[i].get())
-                                              : forms::background_part(kSlotPlaces[i]));
+                                              : forms::background_part(window.image5.picture(), kSlotPlaces[i]));
   }
   bind(window);
 

@@ -108,8 +108,9 @@ bool SelectionForm::create_photo_controls() {
     return false;
   }
   // The background goes on from the photo's edges without a seam.
-  image1.set_picture(forms::background_part(image1.bounds()));
-  image2.set_picture(forms::background_part(image2.bounds()));
+  const win::Bitmap background = forms::make_common_background();
+  image1.set_picture(forms::background_part(background.get(), image1.bounds()));
+  image2.set_picture(forms::background_part(background.get(), image2.bounds()));
   ip.set_picture(copy_picture(composite_.get()));
 
   forms::LabelOptions title;

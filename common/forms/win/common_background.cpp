@@ -36,9 +36,4 @@ win::Bitmap background_part(HBITMAP whole, Rect place) {
   });
 }
 
-win::Bitmap background_part(Rect place) {
-  const win::Bitmap whole = make_common_background();
-  return background_part(whole.get(), place);
-}
-
 }  // namespace forms

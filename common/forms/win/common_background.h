@@ -19,7 +19,5 @@ win::Bitmap make_common_background();
 // The part of `whole` that a control at `place` (form pixels) covers, for
 // controls that show what lies behind them.
 win::Bitmap background_part(HBITMAP whole, Rect place);
-// The same of a common background drawn for the call.
-win::Bitmap background_part(Rect place);
 
 }  // namespace forms

@@ -8,14 +8,18 @@ win::Font make_font(const FontOptions& o) {
                                VARIABLE_PITCH | FF_SWISS, o.face.c_str()));
 }
 
+int text_width(HDC dc, HFONT font, std::string_view text) {
+  win::SelectGuard select(dc, font);
+  SIZE extent{};
+  GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent);
+  return extent.cx;
+}
+
 FontOptions fitted_font(std::string_view text, FontOptions font, int width) {
   win::ScreenDc screen;
   for (; font.height > kMinFitHeight; --font.height) {
     const win::Font made = make_font(font);
-    win::SelectGuard select(screen.get(), made.get());
-    SIZE extent{};
-    GetTextExtentPoint32A(screen.get(), text.data(), static_cast<int>(text.size()), &extent);
-    if (extent.cx <= width) break;
+    if (text_width(screen.get(), made.get(), text) <= width) break;
   }
   return font;
 }

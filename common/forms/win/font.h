@@ -20,6 +20,9 @@ struct FontOptions {
 
 win::Font make_font(const FontOptions& options);
 
+// The width of `text` on one line in `font`, measured on `dc`.
+int text_width(HDC dc, HFONT font, std::string_view text);
+
 // The smallest height a text is shrunk to so that it fits its control.
 inline constexpr int kMinFitHeight = 8;
 

@@ -37,12 +37,10 @@ void Label::paint(const PaintEvent& e) {
   GetClientRect(handle(), &r);
   HFONT face = font_.get();
   win::Font smaller;
-  if (shrink_to_fit_ && !text.empty()) {
-    const FontOptions fitted = fitted_font(text, font_options_, r.right);
-    if (fitted.height != font_options_.height) {
-      smaller = make_font(fitted);
-      face = smaller.get();
-    }
+  // Most texts fit: only those that do not look for a smaller face.
+  if (shrink_to_fit_ && !text.empty() && text_width(e.dc, face, text) > r.right) {
+    smaller = make_font(fitted_font(text, font_options_, r.right));
+    face = smaller.get();
   }
   win::SelectGuard font(e.dc, face);
   SetBkMode(e.dc, TRANSPARENT);
