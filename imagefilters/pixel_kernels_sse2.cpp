@@ -20,11 +20,7 @@ void lookup(std::uint8_t* p, std::size_t n, const ChannelTables& tables) { looku
 
 const Table& sse2() {
   using namespace level_sse2;
-  // In the order of Table's members.
-  static const Table table = {clean<S>,          negate<S>,    sum_above<S>, grey_values<S>,  grey_in_place<S>,
-                              mark_glass<S>,     blue_mask<S>, luminance<S>, and_channels<S>, select_colour<S>,
-                              replace_colour<S>, average<S>,   logarithm<S>, lookup,          blend<S>,
-                              convolve16<S>,     pair_sums<S>};
+  static const Table table = make_table<S>(lookup);
   return table;
 }
 
