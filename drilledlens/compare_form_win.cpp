@@ -58,7 +58,7 @@ bool make_button(forms::Button& button, forms::Window& parent, const char* name,
   o.name = name;
   o.caption = caption;
   o.font = forms::fitted_font(caption, o.font, kButton.width - 8);
-  o.glyph = copy_picture(glyph);
+  o.glyph = forms::copy_picture(glyph);
   return button.create(parent, std::move(o));
 }
 
@@ -113,7 +113,7 @@ void CompareForm::FormCreate() {
 
 void CompareForm::set_slot_picture(int n, HBITMAP composite) {
   if (n < 1 || n > 4) return;
-  pictures_[static_cast<std::size_t>(n - 1)] = copy_picture(composite);
+  pictures_[static_cast<std::size_t>(n - 1)] = forms::copy_picture(composite);
 }
 
 void CompareForm::show() {
@@ -125,8 +125,8 @@ void CompareForm::show() {
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     // A slot never memorised shows what lies behind it: the part of the
     // form's own background under the slot.
-    window.images[i].set_picture(pictures_[i] ? copy_picture(pictures_[i].get())
-                                              : forms::background_part(window.image5.picture(), kSlotPlaces[i]));
+    window.images[i].set_picture(pictures_[i] ? forms::copy_picture(pictures_[i].get())
+                                              : forms::picture_part(window.image5.picture(), kSlotPlaces[i]));
   }
   bind(window);
 
@@ -166,7 +166,7 @@ void CompareForm::apply_state(CompareWindow& window) {
 }
 
 void CompareForm::zoom_slot(CompareWindow& window, int n) {
-  window.image_zoom.set_picture(copy_picture(pictures_[static_cast<std::size_t>(n - 1)].get()));
+  window.image_zoom.set_picture(forms::copy_picture(pictures_[static_cast<std::size_t>(n - 1)].get()));
   window.image_zoom.bring_to_front();
 }
 

@@ -1,6 +1,7 @@
 #include "drilledlens/exit_form_win.h"
 
 #include "common/forms/win/button.h"
+#include "common/forms/win/canvas.h"
 #include "common/forms/win/font.h"
 #include "common/forms/win/form.h"
 #include "common/forms/win/label.h"
@@ -48,7 +49,7 @@ class ExitWindow : public forms::Form {
     forms::ButtonOptions stay;
     stay.bounds = {191, 40, kButton.width, kButton.height};
     stay.name = "BitBtn2";
-    stay.glyph = copy_picture(stay_glyph);
+    stay.glyph = forms::copy_picture(stay_glyph);
     // Escape stays, wherever the focus is.
     stay.cancel = true;
     if (!bit_btn2_.create(panel1, std::move(stay))) return false;
@@ -56,7 +57,7 @@ class ExitWindow : public forms::Form {
     forms::ButtonOptions leave;
     leave.bounds = {294, 40, kButton.width, kButton.height};
     leave.name = "BitBtn1";
-    leave.glyph = copy_picture(leave_glyph);
+    leave.glyph = forms::copy_picture(leave_glyph);
     if (!bit_btn1_.create(panel1, std::move(leave))) return false;
 
     bit_btn1_.on_click = [this] { answer(1); };

@@ -63,7 +63,7 @@ void FittingController::load_photo() {
   const bool is_clean = static_cast<bool>(cleaned);
   if (is_clean) photo = std::move(cleaned);
   libraries.save_bitmap_file(is_clean ? photo.get() : nullptr, kPhotoToSave);
-  form_.image_temp_visage.set_picture(copy_picture(photo.get()));
+  form_.image_temp_visage.set_picture(forms::copy_picture(photo.get()));
   form_.image_principale.set_picture(std::move(photo));
 }
 

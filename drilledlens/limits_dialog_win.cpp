@@ -1,5 +1,6 @@
 #include "drilledlens/limits_dialog_win.h"
 
+#include "common/forms/win/canvas.h"
 #include "common/forms/win/picture_file.h"
 #include "common/forms/win/task_modal.h"
 #include "common/win/message_box.h"
@@ -38,12 +39,12 @@ void LimitsDialogWin::run(HBITMAP composite, HBITMAP clean_face, win::Bitmap& ve
   if (!form_.create_controls()) return;
   bind_handlers();
   FormCreate();
-  form_.ip.set_picture(copy_picture(composite));
-  form_.i_temp_limites.set_picture(copy_picture(clean_face));
+  form_.ip.set_picture(forms::copy_picture(composite));
+  form_.i_temp_limites.set_picture(forms::copy_picture(clean_face));
   FormShow();
   form_.show_modal();
-  if (form_.verresd.picture()) verresd = copy_picture(form_.verresd.picture());
-  if (form_.verresg.picture()) verresg = copy_picture(form_.verresg.picture());
+  if (form_.verresd.picture()) verresd = forms::copy_picture(form_.verresd.picture());
+  if (form_.verresg.picture()) verresg = forms::copy_picture(form_.verresg.picture());
 }
 
 void LimitsDialogWin::bind_handlers() {

@@ -54,8 +54,8 @@ bool LimitsForm::create_pictures() {
   const forms::Rect right{590, 0, 219, 600};
   const forms::Rect below{0, 496, 609, 121};
   if (!make_image(image5, *this, "Image5", right) || !make_image(image1, *this, "Image1", below)) return false;
-  image5.set_picture(forms::background_part(background.get(), right));
-  image1.set_picture(forms::background_part(background.get(), below));
+  image5.set_picture(forms::picture_part(background.get(), right));
+  image1.set_picture(forms::picture_part(background.get(), below));
 
   if (!make_image(ip, *this, "IP", {0, 0, 592, 496})) return false;
 

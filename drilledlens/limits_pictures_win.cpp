@@ -90,7 +90,7 @@ bool LimitsPictures::run_one(const DrawOp& op) {
     }
     // A picture of another size or kind: the target takes a copy, and shows
     // it.
-    target.set_picture(copy_picture(source));
+    target.set_picture(forms::copy_picture(source));
     return false;
   }
   if (!target.picture()) return false;

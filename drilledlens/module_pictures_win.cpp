@@ -141,13 +141,4 @@ win::Bitmap load_glyph(const std::string& path, Glyph fallback, forms::Size size
   return make_glyph(fallback, size);
 }
 
-win::Bitmap copy_picture(HBITMAP picture) {
-  const forms::Size size = forms::bitmap_size(picture);
-  if (!picture || size.width <= 0 || size.height <= 0) return win::Bitmap();
-  return forms::make_picture(size, [&](HDC dc) {
-    forms::BitmapCanvas source(picture);
-    if (source) BitBlt(dc, 0, 0, size.width, size.height, source.dc(), 0, 0, SRCCOPY);
-  });
-}
-
 }  // namespace rudevi

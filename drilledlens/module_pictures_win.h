@@ -46,7 +46,4 @@ win::Bitmap make_glyph_picture(Glyph kind, forms::Size size);
 // The BMP file's picture, or the drawn glyph when the file cannot be read.
 win::Bitmap load_glyph(const std::string& path, Glyph fallback, forms::Size size);
 
-// A new screen-compatible bitmap with the same picture; empty for none.
-win::Bitmap copy_picture(HBITMAP picture);
-
 }  // namespace rudevi

@@ -30,7 +30,7 @@ class Step {
       forms::BitmapCanvas from(source), to(target.picture());
       if (from && to) BitBlt(to.dc(), 0, 0, size.width, size.height, from.dc(), 0, 0, SRCCOPY);
     } else {
-      target.set_picture(copy_picture(source));
+      target.set_picture(forms::copy_picture(source));
     }
     return true;
   }

@@ -74,8 +74,8 @@ SelectionForm::SelectionForm(Module& module, HBITMAP composite, HBITMAP clean_fa
     : module_(module),
       search_(module.state().search),
       placement_(module.state().placement),
-      composite_(copy_picture(composite)),
-      clean_face_(copy_picture(clean_face)) {}
+      composite_(forms::copy_picture(composite)),
+      clean_face_(forms::copy_picture(clean_face)) {}
 
 SelectionForm::~SelectionForm() { set_pointer_hidden(false); }
 
@@ -109,9 +109,9 @@ bool SelectionForm::create_photo_controls() {
   }
   // The background goes on from the photo's edges without a seam.
   const win::Bitmap background = forms::make_common_background();
-  image1.set_picture(forms::background_part(background.get(), image1.bounds()));
-  image2.set_picture(forms::background_part(background.get(), image2.bounds()));
-  ip.set_picture(copy_picture(composite_.get()));
+  image1.set_picture(forms::picture_part(background.get(), image1.bounds()));
+  image2.set_picture(forms::picture_part(background.get(), image2.bounds()));
+  ip.set_picture(forms::copy_picture(composite_.get()));
 
   forms::LabelOptions title;
   title.bounds = {616, 85, 150, 19};
@@ -244,7 +244,7 @@ void SelectionForm::show_criteria() {
   const int shape = search_.criteria.FaceShape;
   if (shape >= 1 && shape <= 4) face_buttons[static_cast<std::size_t>(shape - 1)].set_down(true);
   b_precision.set_glyph(load_precision_glyph(search_.criteria.Precision, {71, 23}));
-  i_temp_selection.set_picture(copy_picture(clean_face_.get()));
+  i_temp_selection.set_picture(forms::copy_picture(clean_face_.get()));
 }
 
 void SelectionForm::BSourcilsClick() {
@@ -270,12 +270,12 @@ void SelectionForm::IPMouseMove(const forms::MouseEvent& e) {
   if (f.guidesOnCleanFace) {
     ticks_->clear();
     // The guides follow the pointer over the clean face.
-    i_travail.set_picture(copy_picture(i_temp_selection.picture()));
+    i_travail.set_picture(forms::copy_picture(i_temp_selection.picture()));
     {
       forms::BitmapCanvas canvas(i_travail.picture());
       if (canvas) draw_segments(canvas.dc(), f.lines);
     }
-    ip.set_picture(copy_picture(i_travail.picture()));
+    ip.set_picture(forms::copy_picture(i_travail.picture()));
   } else if (f.repaintPhoto) {
     const std::vector<Segment> lines = f.lines;
     ticks_->show([lines](HDC dc) { draw_segments(dc, lines); });

@@ -29,15 +29,6 @@ win::Bitmap view_picture(HBITMAP photo) {
   });
 }
 
-win::Bitmap copy_of(HBITMAP picture) {
-  const forms::Size size = forms::bitmap_size(picture);
-  if (size.width <= 0 || size.height <= 0) return win::Bitmap();
-  return forms::make_picture(size, [picture, size](HDC dc) {
-    forms::BitmapCanvas source(picture);
-    if (source) BitBlt(dc, 0, 0, size.width, size.height, source.dc(), 0, 0, SRCCOPY);
-  });
-}
-
 }  // namespace
 
 void TintForm::run(HWND owner) {
@@ -91,7 +82,8 @@ bool TintForm::create_controls(HWND owner) {
   forms::ButtonOptions colour_button;
   colour_button.bounds = {615, 495, 36, 26};
   colour_button.name = "BitBtn16";
-  colour_button.glyph = context_.colour_button_picture ? copy_of(context_.colour_button_picture) : make_colour_glyph();
+  colour_button.glyph =
+      context_.colour_button_picture ? forms::copy_picture(context_.colour_button_picture) : make_colour_glyph();
   if (!bit_btn16_.create(*this, std::move(colour_button))) return false;
 
   forms::ButtonOptions close_button;

@@ -15,6 +15,19 @@ win::Bitmap make_picture(Size size, const std::function<void(HDC)>& paint) {
   return bitmap;
 }
 
+win::Bitmap picture_part(HBITMAP picture, Rect part) {
+  return make_picture({part.width, part.height}, [&](HDC dc) {
+    BitmapCanvas source(picture);
+    if (source) BitBlt(dc, 0, 0, part.width, part.height, source.dc(), part.left, part.top, SRCCOPY);
+  });
+}
+
+win::Bitmap copy_picture(HBITMAP picture) {
+  const Size size = bitmap_size(picture);
+  if (size.width <= 0 || size.height <= 0) return win::Bitmap();
+  return picture_part(picture, {0, 0, size.width, size.height});
+}
+
 Size bitmap_size(HBITMAP bitmap) {
   BITMAP bm{};
   if (!bitmap || GetObjectA(bitmap, sizeof bm, &bm) != static_cast<int>(sizeof bm)) return {};

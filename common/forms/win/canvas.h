@@ -31,6 +31,12 @@ class BitmapCanvas {
 // A new screen-compatible bitmap of the size, filled by paint(dc).
 win::Bitmap make_picture(Size size, const std::function<void(HDC)>& paint);
 
+// A new picture of part's size holding the pixels of `picture` from part's
+// top-left corner on (what lies outside the picture is left as made).
+win::Bitmap picture_part(HBITMAP picture, Rect part);
+// A new picture holding all of `picture`; empty for none or an empty one.
+win::Bitmap copy_picture(HBITMAP picture);
+
 // Width and height of a bitmap; 0 x 0 for none.
 Size bitmap_size(HBITMAP bitmap);
 

@@ -29,11 +29,4 @@ win::Bitmap make_common_background() {
                       [](HDC dc) { fill_vertical_gradient(dc, kScreen, RGB(150, 150, 210), RGB(96, 96, 160)); });
 }
 
-win::Bitmap background_part(HBITMAP whole, Rect place) {
-  return make_picture({place.width, place.height}, [&](HDC dc) {
-    BitmapCanvas source(whole);
-    if (source) BitBlt(dc, 0, 0, place.width, place.height, source.dc(), place.left, place.top, SRCCOPY);
-  });
-}
-
 }  // namespace forms

@@ -16,8 +16,4 @@ void fill_vertical_gradient(HDC dc, Size size, COLORREF top, COLORREF bottom);
 // Blue-grey, lighter at the top; drawn anew for each form that shows it.
 win::Bitmap make_common_background();
 
-// The part of `whole` that a control at `place` (form pixels) covers, for
-// controls that show what lies behind them.
-win::Bitmap background_part(HBITMAP whole, Rect place);
-
 }  // namespace forms
