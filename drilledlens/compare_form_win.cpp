@@ -10,6 +10,7 @@
 #include "common/win/message_box.h"
 #include "drilledlens/backed_form_win.h"
 #include "drilledlens/handover_platform_win.h"
+#include "drilledlens/image_control_win.h"
 #include "drilledlens/module_pictures_win.h"
 #include "drilledlens/warn_form_win.h"
 
@@ -39,14 +40,10 @@ win::Bitmap make_tint_glyph(forms::Size size) {
   return glyph;
 }
 
-bool make_image(forms::Image& image, forms::Window& parent, const char* name, forms::Rect bounds, bool visible,
-                const forms::ScreenCursor& pointer) {
-  forms::ImageOptions o;
-  o.bounds = bounds;
-  o.name = name;
-  o.visible = visible;
-  o.stretch = true;
-  if (!image.create(parent, o)) return false;
+// A slot's picture, stretched, with the comparison's pointer over it.
+bool make_slot_image(forms::Image& image, forms::Window& parent, const char* name, forms::Rect bounds, bool visible,
+                     const forms::ScreenCursor& pointer) {
+  if (!make_image(image, parent, name, bounds, visible, true)) return false;
   image.set_pointer(pointer);
   return true;
 }
@@ -85,11 +82,11 @@ bool CompareWindow::create_controls(const CompareGlyphs& glyphs, const forms::Sc
 
   for (int i = 0; i < 4; ++i) {
     const std::string name = "Image" + std::to_string(i + 1);
-    if (!make_image(images[static_cast<std::size_t>(i)], *this, name.c_str(), kSlotPlaces[i], true, pointer)) {
+    if (!make_slot_image(images[static_cast<std::size_t>(i)], *this, name.c_str(), kSlotPlaces[i], true, pointer)) {
       return false;
     }
   }
-  if (!make_image(image_zoom, *this, "ImageZoom", {0, 0, 716, 600}, false, pointer)) return false;
+  if (!make_slot_image(image_zoom, *this, "ImageZoom", {0, 0, 716, 600}, false, pointer)) return false;
 
   return make_button(b_retour, *this, "BRetour", {720, 18}, glyphs.BRetour.get()) &&
          make_button(b_dovodor, *this, "BDovodor", {720, 80}, glyphs.BDovodor.get()) &&

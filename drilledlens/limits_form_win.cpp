@@ -3,6 +3,7 @@
 #include "common/forms/win/canvas.h"
 #include "common/forms/win/common_background.h"
 #include "drilledlens/backed_form_win.h"
+#include "drilledlens/image_control_win.h"
 #include "drilledlens/limits_glyphs_win.h"
 #include "drilledlens/module_pictures_win.h"
 
@@ -11,14 +12,6 @@ namespace {
 
 constexpr COLORREF kFormColour = RGB(128, 128, 191);
 constexpr forms::Size kButtonSize{170, 65};
-
-bool make_image(forms::Image& image, forms::Window& parent, const char* name, forms::Rect bounds, bool visible = true) {
-  forms::ImageOptions o;
-  o.bounds = bounds;
-  o.name = name;
-  o.visible = visible;
-  return image.create(parent, o);
-}
 
 // A button that shows its glyph and no caption.
 bool make_button(forms::Button& button, forms::Window& parent, const char* name, forms::Rect bounds, win::Bitmap glyph,

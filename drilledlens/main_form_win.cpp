@@ -4,6 +4,7 @@
 
 #include "common/forms/win/common_background.h"
 #include "drilledlens/backed_form_win.h"
+#include "drilledlens/image_control_win.h"
 #include "drilledlens/module_pictures_win.h"
 #include "drilledlens/module_texts.h"
 
@@ -12,16 +13,6 @@ namespace {
 
 constexpr COLORREF kFormColour = RGB(128, 128, 191);
 constexpr forms::Rect kPhotoArea{0, 0, 592, 496};
-
-bool make_image(forms::Image& image, forms::Window& parent, const char* name, forms::Rect bounds, bool visible = true,
-                bool stretch = false) {
-  forms::ImageOptions o;
-  o.bounds = bounds;
-  o.name = name;
-  o.visible = visible;
-  o.stretch = stretch;
-  return image.create(parent, o);
-}
 
 struct ButtonLayout {
   const char* name;

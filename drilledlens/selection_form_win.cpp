@@ -7,6 +7,7 @@
 #include "common/forms/win/common_background.h"
 #include "common/win/message_box.h"
 #include "drilledlens/backed_form_win.h"
+#include "drilledlens/image_control_win.h"
 #include "drilledlens/module_pictures_win.h"
 #include "drilledlens/precision_glyph_win.h"
 
@@ -20,14 +21,6 @@ constexpr char kAltRightText[] = "SELECTION";
 constexpr char kPrecisionCaption[] =
     "Pr\xe9"
     "cision";
-
-bool make_image(forms::Image& image, forms::Window& parent, const char* name, forms::Rect bounds, bool visible) {
-  forms::ImageOptions o;
-  o.bounds = bounds;
-  o.name = name;
-  o.visible = visible;
-  return image.create(parent, o);
-}
 
 bool make_button(forms::Button& button, forms::Window& parent, const char* name, forms::Rect bounds,
                  win::Bitmap glyph = {}, bool visible = true, forms::FontOptions font = {}) {
