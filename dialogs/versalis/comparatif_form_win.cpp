@@ -299,9 +299,10 @@ void Tfrmcomparatif::MergeCopy(const RedrawPlan& plan) {
 void Tfrmcomparatif::RestoreZones(const LensZones& zones) { bitmaps_.restore(photograph_.picture(), zones); }
 
 void Tfrmcomparatif::save_photo(const std::string& path) {
-  // No photo, no picture to leave.
-  if (!photograph_.picture()) return;
-  if (!save_picture(photograph_.picture(), path)) win::message_box(save_failed_text(path), kMessageCaption);
+  HBITMAP photo = photograph_.picture();
+  if (!leave_photo(path, [photo](const std::string& to) { return photo && save_picture(photo, to); })) {
+    win::message_box(save_failed_text(path), kMessageCaption);
+  }
 }
 
 void Tfrmcomparatif::show_caption(const std::string& text) {

@@ -59,7 +59,9 @@ class Tfrmcomparatif : public forms::Form {
 
   void MergeCopy(const RedrawPlan& plan);
   void RestoreZones(const LensZones& zones);
-  // Saves the photo as shown; a failure is reported and the dialog goes on.
+  // Saves the photo as shown; without a photo, or when it cannot be
+  // written, the file is removed rather than left from an earlier call, the
+  // failure is reported and the dialog goes on.
   void save_photo(const std::string& path);
   void show_caption(const std::string& text);
   void show_edits(const EditsToUpdate& which);

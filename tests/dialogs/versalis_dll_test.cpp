@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/bmp_format.h"
 #include "tests/dialogs/versalis_host.h"
 #include "tests/support/test_images.h"
 #include "tests/winharness/box_details.h"
@@ -343,22 +344,63 @@ TEST_F(Versalis, APictureThatCannotBeReadDrawsNothing) {
   expect_picture(workspace, "Photoct.Bmp", right_only, &kFrame1);
 }
 
-TEST_F(Versalis, WithoutThePhotoTheDialogStillRunsAndLeavesNoPicture) {
-  ASSERT_TRUE(DeleteFileA(workspace.path("IMAGES\\PHOTOT.BMP").c_str()));
-  HostCall host = four_variants(1);
-  std::string caption;
-  const int result = call(host, [&](HWND dialog) {
-    caption = text_of(dialog, "Label_NomDuVerre");
-    open_adjustment(dialog);
-    harness::click_named(dialog, "BDeplaceBas");
-    back_to_choice(dialog);
-    harness::click_named(dialog, "Btn_Ok");
-  });
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(caption, "Essai 1 Ronde");
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
-  EXPECT_TRUE(pictures_left(workspace).empty());
-  expect_values(host, 1, {20, 100, 151, 80, 40});
+TEST_F(Versalis, WithoutAReadablePhotoNoPictureOfAnEarlierCallIsLeftAndEachOneMissingIsReported) {
+  struct Row {
+    const char* name;
+    bool (*spoil)(const harness::Workspace& ws);
+  };
+  const Row rows[] = {
+      {"missing",
+       [](const harness::Workspace& ws) { return DeleteFileA(ws.path("IMAGES\\PHOTOT.BMP").c_str()) != FALSE; }},
+      {"cut short",
+       [](const harness::Workspace& ws) {
+         std::vector<std::uint8_t> bytes = bmp::write(vhost::photo());
+         bytes.resize(bytes.size() / 2);
+         return ws.write("IMAGES\\PHOTOT.BMP", bytes);
+       }},
+  };
+  auto not_saved = [](const char* file) {
+    return harness::RecordedBox{std::string("Impossible d'enregistrer ..\\Images\\") + file + ".", "Contavel.dll"};
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    // An earlier customer's call leaves its pictures of variants 1 and 3.
+    ASSERT_TRUE(vhost::write_fixture(workspace, {"Ronde", "", "Carree", "Ovale"}));
+    HostCall earlier = four_variants(1);
+    ASSERT_EQ(call(earlier,
+                   [&](HWND dialog) {
+                     harness::click_named(dialog, "Image3");
+                     harness::wait_until([&] { return text_of(dialog, "Label_NomDuVerre") == "Essai 3 Carree"; }, 5s,
+                                         "variant 3");
+                     harness::click_named(dialog, "Btn_Ok");
+                   }),
+              3);
+    ASSERT_EQ(pictures_left(workspace), (std::set<std::string>{"Photoct.Bmp", "Photovt1.Bmp", "Photovt3.Bmp"}));
+    ASSERT_TRUE(r.spoil(workspace));
+    boxes.clear();
+
+    HostCall host = four_variants(1);
+    std::string caption;
+    const int result = call(host, [&](HWND dialog) {
+      caption = text_of(dialog, "Label_NomDuVerre");
+      open_adjustment(dialog);
+      harness::click_named(dialog, "BDeplaceBas");
+      back_to_choice(dialog);
+      harness::click_named(dialog, "Image3");
+      harness::wait_until([&] { return text_of(dialog, "Label_NomDuVerre") == "Essai 3 Carree"; }, 5s, "variant 3");
+      harness::click_named(dialog, "Btn_Ok");
+    });
+    EXPECT_EQ(result, 3);
+    EXPECT_EQ(caption, "Essai 1 Ronde");
+    // Variant 1's picture at the set-up and when variant 3 is picked, then
+    // variant 3's and the confirmed one at Ok.
+    const std::vector<harness::RecordedBox> told{not_saved("Photovt1.Bmp"), not_saved("Photovt1.Bmp"),
+                                                 not_saved("Photovt3.Bmp"), not_saved("Photoct.Bmp")};
+    EXPECT_EQ(harness::describe(boxes.boxes()), harness::describe(told));
+    EXPECT_TRUE(pictures_left(workspace).empty());
+    expect_values(host, 1, {20, 100, 151, 80, 40});
+    expect_values(host, 3, {30, 362, 436, 100, 60});
+  }
 }
 
 TEST_F(Versalis, TheLabelsFollowTheExactLanguageName) {
