@@ -41,6 +41,14 @@ class Tfrmcomparatif : public forms::Form {
   void BRetourChoixClick();
 
  private:
+  // The layout, by area of the screen.
+  bool create_photo_controls();       // Image5 behind everything, Photograph
+  bool create_thumbnails();           // Image1 to Image4, Label_NomDuVerre
+  bool create_values_panel();         // Panel1 with its labels and edits, Image6
+  bool create_adjustment_page();      // ImageDialogue, the step buttons, the row icons, BRetourChoix, BReset
+  bool create_choice_buttons();       // Btn_Ok, Btn_Outils
+  bool create_off_screen_controls();  // Replace, Label_Message
+
   // Image1 to Image4: the variant's picture, unscaled from the top-left
   // corner.
   void show_thumbnail(int index);
