@@ -39,6 +39,31 @@ constexpr StepButton kStepButtons[] = {
 };
 constexpr forms::Size kStepSize{57, 33};
 
+// Where a control of the form lies, under its component name.
+struct Place {
+  const char* name;
+  forms::Rect bounds;
+  bool visible = true;
+};
+
+forms::ImageOptions image_at(const Place& place) {
+  forms::ImageOptions o;
+  o.name = place.name;
+  o.bounds = place.bounds;
+  o.visible = place.visible;
+  return o;
+}
+
+// The button takes the glyph, when there is one.
+forms::ButtonOptions button_at(const Place& place, win::Bitmap glyph = {}) {
+  forms::ButtonOptions o;
+  o.name = place.name;
+  o.bounds = place.bounds;
+  o.visible = place.visible;
+  o.glyph = std::move(glyph);
+  return o;
+}
+
 // The width the text takes in the font, in pixels.
 int text_width(const forms::FontOptions& font_options, const std::string& text) {
   win::Font font = forms::make_font(font_options);
@@ -70,25 +95,29 @@ bool Tfrmcomparatif::FormCreate() {
   // Tab reaches every button, Replace included (it lies off the screen).
   form.control_parent = true;
   if (!create(form)) return false;
+  // Made from back to front, and the buttons in their tab order.
+  if (!create_photo_controls() || !create_thumbnails() || !create_values_panel() || !create_adjustment_page() ||
+      !create_choice_buttons() || !create_off_screen_controls()) {
+    return false;
+  }
+  on_close = [this] { FormClose(); };
+  croix_ = forms::load_cursor_file(kCursorPath);
+  return true;
+}
 
-  forms::ImageOptions background;
-  background.bounds = {0, 0, 800, 600};
-  background.name = "Image5";
-  if (!image5_.create(*this, background)) return false;
+bool Tfrmcomparatif::create_photo_controls() {
+  if (!image5_.create(*this, image_at({"Image5", {0, 0, 800, 600}}))) return false;
   image5_.set_picture(forms::make_common_background());
-
-  forms::ImageOptions photo;
-  photo.bounds = {6, 6, 592, 496};
-  photo.name = "Photograph";
+  forms::ImageOptions photo = image_at({"Photograph", {6, 6, 592, 496}});
   photo.enabled = false;  // until the repositioning mode
-  if (!photograph_.create(*this, photo)) return false;
+  return photograph_.create(*this, photo);
+}
 
+bool Tfrmcomparatif::create_thumbnails() {
   const int thumbnail_tops[] = {95, 185, 276, 365};
   for (std::size_t i = 0; i < thumbnails_.size(); ++i) {
-    forms::ImageOptions thumbnail;
-    thumbnail.bounds = {624, thumbnail_tops[i], 163, 78};
-    thumbnail.name = "Image" + std::to_string(i + 1);
-    if (!thumbnails_[i].create(*this, thumbnail)) return false;
+    const std::string name = "Image" + std::to_string(i + 1);
+    if (!thumbnails_[i].create(*this, image_at({name.c_str(), {624, thumbnail_tops[i], 163, 78}}))) return false;
     const int number = static_cast<int>(i) + 1;
     thumbnails_[i].on_click = [this, number] { select_variant(number); };
   }
@@ -102,8 +131,10 @@ bool Tfrmcomparatif::FormCreate() {
   name.colour = RGB(64, 0, 64);
   name.alignment = forms::Alignment::Right;
   name.visible = false;
-  if (!label_nom_du_verre_.create(*this, name)) return false;
+  return label_nom_du_verre_.create(*this, name);
+}
 
+bool Tfrmcomparatif::create_values_panel() {
   forms::PanelOptions panel;
   panel.bounds = {6, 508, 360, 77};
   panel.name = "Panel1";
@@ -138,28 +169,19 @@ bool Tfrmcomparatif::FormCreate() {
     edit.enabled = false;
     if (!r.edit->create(panel1_, edit)) return false;
   }
+  // Beside the panel, never shown.
+  return image6_.create(*this, image_at({"Image6", {368, 512, 305, 81}, false}));
+}
 
-  forms::ImageOptions image6;
-  image6.bounds = {368, 512, 305, 81};
-  image6.name = "Image6";
-  image6.visible = false;
-  if (!image6_.create(*this, image6)) return false;
-
-  forms::ImageOptions dialogue;
-  dialogue.bounds = {605, 0, 196, 497};
-  dialogue.name = "ImageDialogue";
-  dialogue.visible = false;
-  if (!image_dialogue_.create(*this, dialogue)) return false;
+bool Tfrmcomparatif::create_adjustment_page() {
+  if (!image_dialogue_.create(*this, image_at({"ImageDialogue", {605, 0, 196, 497}, false}))) return false;
   image_dialogue_.set_picture(make_adjustment_background({196, 497}));
 
   for (std::size_t i = 0; i < step_buttons_.size(); ++i) {
     const StepButton& s = kStepButtons[i];
-    forms::ButtonOptions b;
-    b.bounds = {s.at.x, s.at.y, kStepSize.width, kStepSize.height};
-    b.name = s.name;
-    b.glyph = make_glyph(s.glyph, {28, 26});
+    forms::ButtonOptions b =
+        button_at({s.name, {s.at.x, s.at.y, kStepSize.width, kStepSize.height}, false}, make_glyph(s.glyph, {28, 26}));
     b.repeat_interval_ms = kRepeatMs;
-    b.visible = false;
     if (!step_buttons_[i].create(*this, std::move(b))) return false;
     const int tag = static_cast<int>(i) + 1;
     step_buttons_[i].on_click = [this, tag] { step(tag); };
@@ -175,46 +197,35 @@ bool Tfrmcomparatif::FormCreate() {
                            {&image_hauteur_, "ImageHauteur", 234, Glyph::Taller},
                            {&image_zoom_, "ImageZoom", 274, Glyph::Zoom}};
   for (const RowIcon& r : icons) {
-    forms::ImageOptions icon;
-    icon.bounds = {672, r.top, kStepSize.width, kStepSize.height};
-    icon.name = r.name;
-    icon.visible = false;
-    if (!r.image->create(*this, icon)) return false;
+    if (!r.image->create(*this, image_at({r.name, {672, r.top, kStepSize.width, kStepSize.height}, false}))) {
+      return false;
+    }
     r.image->set_picture(make_row_icon(r.glyph, kStepSize));
   }
 
-  forms::ButtonOptions back;
-  back.bounds = {640, 414, 121, 49};
-  back.name = "BRetourChoix";
-  back.glyph = make_glyph(Glyph::Back, {40, 36});
-  back.visible = false;
-  if (!b_retour_choix_.create(*this, std::move(back))) return false;
+  if (!b_retour_choix_.create(
+          *this, button_at({"BRetourChoix", {640, 414, 121, 49}, false}, make_glyph(Glyph::Back, {40, 36})))) {
+    return false;
+  }
   b_retour_choix_.on_click = [this] { BRetourChoixClick(); };
+  // Never shown.
+  return b_reset_.create(*this, button_at({"BReset", {680, 65, 41, 31}, false}));
+}
 
-  forms::ButtonOptions reset;
-  reset.bounds = {680, 65, 41, 31};
-  reset.name = "BReset";
-  reset.visible = false;
-  if (!b_reset_.create(*this, std::move(reset))) return false;
-
-  forms::ButtonOptions ok;
-  ok.bounds = {672, 521, 73, 55};
-  ok.name = "Btn_Ok";
-  ok.glyph = make_glyph(Glyph::Confirm, {44, 40});
-  if (!btn_ok_.create(*this, std::move(ok))) return false;
+bool Tfrmcomparatif::create_choice_buttons() {
+  if (!btn_ok_.create(*this, button_at({"Btn_Ok", {672, 521, 73, 55}}, make_glyph(Glyph::Confirm, {44, 40})))) {
+    return false;
+  }
   btn_ok_.on_click = [this] { Btn_OkClick(); };
-
-  forms::ButtonOptions tools;
-  tools.bounds = {631, 18, 150, 49};
-  tools.name = "Btn_Outils";
-  tools.glyph = make_glyph(Glyph::Tools, {40, 40});
-  if (!btn_outils_.create(*this, std::move(tools))) return false;
+  if (!btn_outils_.create(*this, button_at({"Btn_Outils", {631, 18, 150, 49}}, make_glyph(Glyph::Tools, {40, 40})))) {
+    return false;
+  }
   btn_outils_.on_click = [this] { Btn_OutilsClick(); };
+  return true;
+}
 
-  forms::ButtonOptions replace;
-  replace.bounds = {832, 488, 393, 121};
-  replace.name = "Replace";
-  if (!replace_.create(*this, std::move(replace))) return false;
+bool Tfrmcomparatif::create_off_screen_controls() {
+  if (!replace_.create(*this, button_at({"Replace", {832, 488, 393, 121}}))) return false;
   replace_.on_click = [this] { ReplaceClick(); };
 
   forms::LabelOptions message;
@@ -224,11 +235,7 @@ bool Tfrmcomparatif::FormCreate() {
   message.font = kBoldText;
   message.word_wrap = true;
   message.visible = false;
-  if (!label_message_.create(*this, message)) return false;
-
-  on_close = [this] { FormClose(); };
-  croix_ = forms::load_cursor_file(kCursorPath);
-  return true;
+  return label_message_.create(*this, message);
 }
 
 void Tfrmcomparatif::set_up() {
@@ -299,9 +306,10 @@ void Tfrmcomparatif::MergeCopy(const RedrawPlan& plan) {
 void Tfrmcomparatif::RestoreZones(const LensZones& zones) { bitmaps_.restore(photograph_.picture(), zones); }
 
 void Tfrmcomparatif::save_photo(const std::string& path) {
-  // No photo, no picture to leave.
-  if (!photograph_.picture()) return;
-  if (!save_picture(photograph_.picture(), path)) win::message_box(save_failed_text(path), kMessageCaption);
+  HBITMAP photo = photograph_.picture();
+  if (!leave_photo(path, [photo](const std::string& to) { return photo && save_picture(photo, to); })) {
+    win::message_box(save_failed_text(path), kMessageCaption);
+  }
 }
 
 void Tfrmcomparatif::show_caption(const std::string& text) {

@@ -41,6 +41,14 @@ class Tfrmcomparatif : public forms::Form {
   void BRetourChoixClick();
 
  private:
+  // The layout, by area of the screen.
+  bool create_photo_controls();       // Image5 behind everything, Photograph
+  bool create_thumbnails();           // Image1 to Image4, Label_NomDuVerre
+  bool create_values_panel();         // Panel1 with its labels and edits, Image6
+  bool create_adjustment_page();      // ImageDialogue, the step buttons, the row icons, BRetourChoix, BReset
+  bool create_choice_buttons();       // Btn_Ok, Btn_Outils
+  bool create_off_screen_controls();  // Replace, Label_Message
+
   // Image1 to Image4: the variant's picture, unscaled from the top-left
   // corner.
   void show_thumbnail(int index);
@@ -59,7 +67,9 @@ class Tfrmcomparatif : public forms::Form {
 
   void MergeCopy(const RedrawPlan& plan);
   void RestoreZones(const LensZones& zones);
-  // Saves the photo as shown; a failure is reported and the dialog goes on.
+  // Saves the photo as shown; without a photo, or when it cannot be
+  // written, the file is removed rather than left from an earlier call, the
+  // failure is reported and the dialog goes on.
   void save_photo(const std::string& path);
   void show_caption(const std::string& text);
   void show_edits(const EditsToUpdate& which);

@@ -1,5 +1,7 @@
 #include "dialogs/versalis/comparison_files.h"
 
+#include <cstdio>
+
 namespace versalis {
 
 namespace {
@@ -25,5 +27,11 @@ std::optional<std::string> variant_photo_path(long long variant_number) {
 std::optional<std::string> thumbnail_path(std::string_view name) { return frame_picture(name, ".bmp"); }
 std::optional<std::string> right_lens_path(std::string_view name) { return frame_picture(name, "g.bmp"); }
 std::optional<std::string> left_lens_path(std::string_view name) { return frame_picture(name, "d.bmp"); }
+
+bool leave_photo(const std::string& path, const std::function<bool(const std::string&)>& write) {
+  if (write(path)) return true;
+  std::remove(path.c_str());
+  return false;
+}
 
 }  // namespace versalis

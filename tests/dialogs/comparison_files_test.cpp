@@ -4,6 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -45,6 +48,36 @@ TEST(ComparisonFiles, FixedFiles) {
   EXPECT_STREQ(versalis::kPhotoPath, "..\\Images\\PHOTOT.BMP");
   EXPECT_STREQ(versalis::kConfirmedPhotoPath, "..\\Images\\Photoct.Bmp");
   EXPECT_STREQ(versalis::kCursorPath, "Croix.cur");
+}
+
+TEST(ComparisonFiles, APhotoNotWrittenLeavesNoFileOfAnEarlierCall) {
+  struct Row {
+    const char* name;
+    bool earlier_file;                   // a picture left by an earlier call
+    bool writes;                         // the picture is written
+    bool left;                           // leave_photo's answer
+    std::optional<std::string> content;  // the file afterwards
+  };
+  const Row rows[] = {
+      {"written over an earlier picture", true, true, true, "new"},
+      {"written where there was none", false, true, true, "new"},
+      {"not written: the earlier picture goes", true, false, false, std::nullopt},
+      {"not written where there was none", false, false, false, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testfs::TempFolder folder;
+    if (r.earlier_file) testfs::write("Photovt1.Bmp", std::string("old"));
+    std::vector<std::string> written_to;
+    const bool left = versalis::leave_photo("Photovt1.Bmp", [&](const std::string& path) {
+      written_to.push_back(path);
+      if (r.writes) testfs::write(path, std::string("new"));
+      return r.writes;
+    });
+    EXPECT_EQ(left, r.left);
+    EXPECT_EQ(written_to, std::vector<std::string>{"Photovt1.Bmp"});
+    EXPECT_EQ(testfs::read("Photovt1.Bmp"), r.content);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/bmp_format.h"
 #include "tests/dialogs/versalis_host.h"
 #include "tests/support/test_images.h"
 #include "tests/winharness/box_details.h"
@@ -23,8 +24,12 @@
 namespace {
 
 using namespace std::chrono_literals;
+using vhost::back_to_choice;
 using vhost::Frame;
 using vhost::HostCall;
+using vhost::open_adjustment;
+using vhost::shown;
+using vhost::text_of;
 
 // Variant 1 in the middle; variant 2 without a name; variant 3 passed
 // partly outside the photo (pulled to 362,436 when shown); variant 4 wide.
@@ -46,21 +51,12 @@ HostCall four_variants(int initial = 1) {
   return host;
 }
 
-struct Values {
-  float a, x, y, b, c;
-};
-
 // What the host reads back for one variant.
-void expect_values(const HostCall& host, int number, const Values& want,
+void expect_values(const HostCall& host, int number, const vhost::Geometry& want,
                    harness::Where where = harness::Where::here()) {
   HARNESS_TRACE(where);
   SCOPED_TRACE(testing::Message() << "variant " << number);
-  const auto i = static_cast<std::size_t>(number - 1);
-  EXPECT_EQ(host.values[vhost::kA][i], want.a);
-  EXPECT_EQ(host.values[vhost::kX][i], want.x);
-  EXPECT_EQ(host.values[vhost::kY][i], want.y);
-  EXPECT_EQ(host.values[vhost::kB][i], want.b);
-  EXPECT_EQ(host.values[vhost::kC][i], want.c);
+  EXPECT_EQ(vhost::read_back(host, number), want);
 }
 
 // The files the dialog left in IMAGES besides the photo.
@@ -86,23 +82,18 @@ void expect_picture(const harness::Workspace& ws, const std::string& file, const
   EXPECT_EQ(vhost::compare(*got, want, frame), "");
 }
 
-std::string text_of(HWND dialog, const char* name) {
-  return harness::window_text(harness::named_control(dialog, name));
+// The photo with the frame's lenses drawn on it.
+void expect_drawn(const harness::Workspace& ws, const std::string& file, const Frame& frame,
+                  harness::Where where = harness::Where::here()) {
+  HARNESS_TRACE(where);
+  expect_picture(ws, file, vhost::drawn(frame), &frame);
 }
 
-bool shown(HWND dialog, const char* name) { return IsWindowVisible(harness::named_control(dialog, name)) != FALSE; }
-
-// Opens the adjustment page and waits until it is there.
-void open_adjustment(HWND dialog) {
-  harness::click_named(dialog, "Btn_Outils");
-  harness::wait_until([&] { return shown(dialog, "BDeplaceHaut"); }, 5s, "the adjustment page");
-}
-
-// Back to the choice; every click posted before has been handled once the
-// thumbnails show again.
-void back_to_choice(HWND dialog) {
-  harness::click_named(dialog, "BRetourChoix");
-  harness::wait_until([&] { return shown(dialog, "Btn_Outils"); }, 5s, "the choice page");
+// Clicks the thumbnail and waits until its variant is shown.
+void pick(HWND dialog, const char* thumbnail, const std::string& caption,
+          harness::Where where = harness::Where::here()) {
+  harness::click_named(dialog, thumbnail, where);
+  harness::wait_until([&] { return vhost::text_of(dialog, "Label_NomDuVerre", where) == caption; }, 5s, caption, where);
 }
 
 class Versalis : public ::testing::Test, public vhost::VersalisTest {
@@ -112,6 +103,15 @@ class Versalis : public ::testing::Test, public vhost::VersalisTest {
     ASSERT_TRUE(entry);
     ASSERT_TRUE(vhost::write_fixture(workspace, {"Ronde", "", "Carree", "Ovale"}));
     ASSERT_TRUE(vhost::write_cursor(workspace));
+  }
+
+  // The named control's text as the dialog opens, then Btn_Ok; the call's
+  // result.
+  int read_and_confirm(HostCall& host, const char* name, std::string& text) {
+    return call(host, [&](HWND dialog) {
+      text = text_of(dialog, name);
+      harness::click_named(dialog, "Btn_Ok");
+    });
   }
 };
 
@@ -189,8 +189,7 @@ TEST_F(Versalis, AVariantMovedLeftAndComeBackToIsShownWhereItWasLeftWithoutTrace
     back_to_choice(dialog);
     harness::click_named(dialog, "Image4");
     harness::click_named(dialog, "Image1");
-    harness::click_named(dialog, "Image3");
-    harness::wait_until([&] { return text_of(dialog, "Label_NomDuVerre") == "Essai 3 Carree"; }, 5s, "variant 3");
+    pick(dialog, "Image3", "Essai 3 Carree");
     EXPECT_EQ(text_of(dialog, "Edit_Largeur"), "20");  // 100 px
     EXPECT_EQ(text_of(dialog, "Edit_Hauteur"), "12");
     EXPECT_EQ(text_of(dialog, "Edit_EcartNez"), "6");
@@ -198,10 +197,10 @@ TEST_F(Versalis, AVariantMovedLeftAndComeBackToIsShownWhereItWasLeftWithoutTrace
   });
   EXPECT_EQ(result, 3);
   const Frame moved{105, 147, 20, 80, 40};
-  expect_picture(workspace, "Photovt1.Bmp", vhost::drawn(moved), &moved);
-  expect_picture(workspace, "Photovt4.Bmp", vhost::drawn(kFrame4), &kFrame4);
-  expect_picture(workspace, "Photovt3.Bmp", vhost::drawn(kFrame3), &kFrame3);
-  expect_picture(workspace, "Photoct.Bmp", vhost::drawn(kFrame3), &kFrame3);
+  expect_drawn(workspace, "Photovt1.Bmp", moved);
+  expect_drawn(workspace, "Photovt4.Bmp", kFrame4);
+  expect_drawn(workspace, "Photovt3.Bmp", kFrame3);
+  expect_drawn(workspace, "Photoct.Bmp", kFrame3);
   expect_values(host, 1, {20, 105, 147, 80, 40});
   // Pulled inside the photo at its first drawing.
   expect_values(host, 3, {30, 362, 436, 100, 60});
@@ -225,7 +224,7 @@ TEST_F(Versalis, AVariantWithoutNameRemovesTheLensesKeepsTheTextsAndTakesNoStep)
   EXPECT_EQ(result, 2);
   EXPECT_EQ(caption, "Essai 1 Ronde");
   EXPECT_EQ(width, "16");
-  expect_picture(workspace, "Photovt1.Bmp", vhost::drawn(kFrame1), &kFrame1);
+  expect_drawn(workspace, "Photovt1.Bmp", kFrame1);
   expect_picture(workspace, "Photovt2.Bmp", vhost::photo(), nullptr);
   expect_picture(workspace, "Photoct.Bmp", vhost::photo(), nullptr);
   expect_values(host, 1, {20, 100, 150, 80, 40});
@@ -262,7 +261,7 @@ TEST_F(Versalis, AFirstThumbnailClickAfterNoInitialVariantSavesNothingForIt) {
   });
   EXPECT_EQ(result, 3);
   EXPECT_EQ(pictures_left(workspace), (std::set<std::string>{"Photoct.Bmp", "Photovt3.Bmp"}));
-  expect_picture(workspace, "Photoct.Bmp", vhost::drawn(kFrame3), &kFrame3);
+  expect_drawn(workspace, "Photoct.Bmp", kFrame3);
 }
 
 TEST_F(Versalis, AFailedSaveIsReportedAndOkStillClosesWithTheAnswer) {
@@ -303,7 +302,7 @@ TEST_F(Versalis, AFailedSaveIsReportedAndOkStillClosesWithTheAnswer) {
     EXPECT_EQ(pictures_left(workspace), r.left);
     const Frame taller{100, 150, 20, 80, 41};
     const std::string other = std::string(r.blocked) == "Photoct.Bmp" ? "Photovt1.Bmp" : "Photoct.Bmp";
-    expect_picture(workspace, other, vhost::drawn(taller), &taller);
+    expect_drawn(workspace, other, taller);
     RemoveDirectoryA(workspace.path(std::string("IMAGES\\") + r.blocked).c_str());
   }
 }
@@ -313,8 +312,8 @@ TEST_F(Versalis, APictureLeftByAnEarlierCallIsReplaced) {
   ASSERT_TRUE(workspace.write("IMAGES\\Photovt4.Bmp", std::string("old")));
   HostCall host = four_variants(4);
   EXPECT_EQ(call(host, [](HWND dialog) { harness::click_named(dialog, "Btn_Ok"); }), 4);
-  expect_picture(workspace, "Photoct.Bmp", vhost::drawn(kFrame4), &kFrame4);
-  expect_picture(workspace, "Photovt4.Bmp", vhost::drawn(kFrame4), &kFrame4);
+  expect_drawn(workspace, "Photoct.Bmp", kFrame4);
+  expect_drawn(workspace, "Photovt4.Bmp", kFrame4);
   EXPECT_EQ(pictures_left(workspace), (std::set<std::string>{"Photoct.Bmp", "Photovt4.Bmp"}));
 }
 
@@ -343,22 +342,60 @@ TEST_F(Versalis, APictureThatCannotBeReadDrawsNothing) {
   expect_picture(workspace, "Photoct.Bmp", right_only, &kFrame1);
 }
 
-TEST_F(Versalis, WithoutThePhotoTheDialogStillRunsAndLeavesNoPicture) {
-  ASSERT_TRUE(DeleteFileA(workspace.path("IMAGES\\PHOTOT.BMP").c_str()));
-  HostCall host = four_variants(1);
-  std::string caption;
-  const int result = call(host, [&](HWND dialog) {
-    caption = text_of(dialog, "Label_NomDuVerre");
-    open_adjustment(dialog);
-    harness::click_named(dialog, "BDeplaceBas");
-    back_to_choice(dialog);
-    harness::click_named(dialog, "Btn_Ok");
-  });
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(caption, "Essai 1 Ronde");
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
-  EXPECT_TRUE(pictures_left(workspace).empty());
-  expect_values(host, 1, {20, 100, 151, 80, 40});
+TEST_F(Versalis, WithoutAReadablePhotoNoPictureOfAnEarlierCallIsLeftAndEachOneMissingIsReported) {
+  struct Row {
+    const char* name;
+    bool (*spoil)(const harness::Workspace& ws);
+  };
+  const Row rows[] = {
+      {"missing",
+       [](const harness::Workspace& ws) { return DeleteFileA(ws.path("IMAGES\\PHOTOT.BMP").c_str()) != FALSE; }},
+      {"cut short",
+       [](const harness::Workspace& ws) {
+         std::vector<std::uint8_t> bytes = bmp::write(vhost::photo());
+         bytes.resize(bytes.size() / 2);
+         return ws.write("IMAGES\\PHOTOT.BMP", bytes);
+       }},
+  };
+  auto not_saved = [](const char* file) {
+    return harness::RecordedBox{std::string("Impossible d'enregistrer ..\\Images\\") + file + ".", "Contavel.dll"};
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    // An earlier customer's call leaves its pictures of variants 1 and 3.
+    ASSERT_TRUE(vhost::write_fixture(workspace, {"Ronde", "", "Carree", "Ovale"}));
+    HostCall earlier = four_variants(1);
+    ASSERT_EQ(call(earlier,
+                   [&](HWND dialog) {
+                     pick(dialog, "Image3", "Essai 3 Carree");
+                     harness::click_named(dialog, "Btn_Ok");
+                   }),
+              3);
+    ASSERT_EQ(pictures_left(workspace), (std::set<std::string>{"Photoct.Bmp", "Photovt1.Bmp", "Photovt3.Bmp"}));
+    ASSERT_TRUE(r.spoil(workspace));
+    boxes.clear();
+
+    HostCall host = four_variants(1);
+    std::string caption;
+    const int result = call(host, [&](HWND dialog) {
+      caption = text_of(dialog, "Label_NomDuVerre");
+      open_adjustment(dialog);
+      harness::click_named(dialog, "BDeplaceBas");
+      back_to_choice(dialog);
+      pick(dialog, "Image3", "Essai 3 Carree");
+      harness::click_named(dialog, "Btn_Ok");
+    });
+    EXPECT_EQ(result, 3);
+    EXPECT_EQ(caption, "Essai 1 Ronde");
+    // Variant 1's picture at the set-up and when variant 3 is picked, then
+    // variant 3's and the confirmed one at Ok.
+    const std::vector<harness::RecordedBox> told{not_saved("Photovt1.Bmp"), not_saved("Photovt1.Bmp"),
+                                                 not_saved("Photovt3.Bmp"), not_saved("Photoct.Bmp")};
+    EXPECT_EQ(harness::describe(boxes.boxes()), harness::describe(told));
+    EXPECT_TRUE(pictures_left(workspace).empty());
+    expect_values(host, 1, {20, 100, 151, 80, 40});
+    expect_values(host, 3, {30, 362, 436, 100, 60});
+  }
 }
 
 TEST_F(Versalis, TheLabelsFollowTheExactLanguageName) {
@@ -452,14 +489,10 @@ TEST_F(Versalis, NullPointersAreNeitherReadNorWrittenAndNullTextsAreEmpty) {
   host.null[vhost::kC][3] = true;
   host.values[vhost::kY][0] = 1234.0f;
   std::string caption;
-  const int result = call(host, [&](HWND dialog) {
-    caption = text_of(dialog, "Label_NomDuVerre");
-    harness::click_named(dialog, "Btn_Ok");
-  });
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(read_and_confirm(host, "Label_NomDuVerre", caption), 1);
   EXPECT_EQ(caption, " Ronde");
   const Frame at_top{100, 0, 20, 80, 40};
-  expect_picture(workspace, "Photoct.Bmp", vhost::drawn(at_top), &at_top);
+  expect_drawn(workspace, "Photoct.Bmp", at_top);
   // What the host keeps behind a null pointer is its own.
   expect_values(host, 1, {20, 100, 1234, 80, 40});
   expect_values(host, 2, {12.9f, 7.5f, 8.25f, 30, 20});
@@ -475,15 +508,11 @@ TEST_F(Versalis, ValuesOutsideThePhotoAreBroughtInsideAndNeverComeBackWrapped) {
   host.set(3, {4e9f, 3e9f, 5e9f, 1e9f, 6e9f, "Carree", "Essai 3"});
   host.mm_per_pixel = nan;
   std::string width;
-  const int result = call(host, [&](HWND dialog) {
-    width = text_of(dialog, "Edit_Largeur");
-    harness::click_named(dialog, "Btn_Ok");
-  });
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(read_and_confirm(host, "Edit_Largeur", width), 1);
   // A scale that is not a number shows 0 millimetres.
   EXPECT_EQ(width, "0");
   const Frame pulled{0, 456, 0, 80, 40};
-  expect_picture(workspace, "Photoct.Bmp", vhost::drawn(pulled), &pulled);
+  expect_drawn(workspace, "Photoct.Bmp", pulled);
   expect_values(host, 1, {0, 0, 456, 80, 40});
   expect_values(host, 2, {0, 592, 0, 0, 0});
   expect_values(host, 3, {592, 592, 496, 592, 496});

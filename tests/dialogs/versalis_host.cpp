@@ -38,6 +38,15 @@ int call_versalis(VersalisFn entry, HostCall& call) {
                call.names[3], call.labels[0], call.labels[1], call.labels[2], call.labels[3]);
 }
 
+std::ostream& operator<<(std::ostream& os, const Geometry& g) {
+  return os << "a " << g.a << ", x " << g.x << ", y " << g.y << ", b " << g.b << ", c " << g.c;
+}
+
+Geometry read_back(const HostCall& host, int variant_number) {
+  const auto i = static_cast<std::size_t>(variant_number - 1);
+  return {host.values[kA][i], host.values[kX][i], host.values[kY][i], host.values[kB][i], host.values[kC][i]};
+}
+
 dib::Bgr photo_pixel(int x, int y) {
   return {static_cast<std::uint8_t>((x + y) % 64), static_cast<std::uint8_t>(y % 64),
           static_cast<std::uint8_t>(x % 64)};
@@ -182,6 +191,24 @@ std::optional<dib::PackedDib> read_bmp(const harness::Workspace& ws, const std::
 }
 
 dib::Bgr screen_pixel(const dib::PackedDib& shot, int x, int y) { return shot.get(x, shot.height() - 1 - y); }
+
+std::string text_of(HWND dialog, const char* name, harness::Where where) {
+  return harness::window_text(harness::named_control(dialog, name, where));
+}
+
+bool shown(HWND dialog, const char* name, harness::Where where) {
+  return IsWindowVisible(harness::named_control(dialog, name, where)) != FALSE;
+}
+
+void open_adjustment(HWND dialog, harness::Where where) {
+  harness::click_named(dialog, "Btn_Outils", where);
+  harness::wait_until([&] { return shown(dialog, "BDeplaceHaut", where); }, 5s, "the adjustment page", where);
+}
+
+void back_to_choice(HWND dialog, harness::Where where) {
+  harness::click_named(dialog, "BRetourChoix", where);
+  harness::wait_until([&] { return shown(dialog, "Btn_Outils", where); }, 5s, "the choice page", where);
+}
 
 HWND focus_of(HWND dialog) {
   GUITHREADINFO info{};

@@ -12,9 +12,11 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "common/packed_dib.h"
+#include "tests/winharness/checks.h"
 #include "tests/winharness/library_under_test.h"
 #include "tests/winharness/message_boxes.h"
 #include "tests/winharness/thread_call.h"
@@ -51,6 +53,16 @@ struct HostCall {
 
 int call_versalis(VersalisFn entry, HostCall& call);
 
+// One variant's values as the host reads them back.
+struct Geometry {
+  float a, x, y, b, c;
+  friend bool operator==(const Geometry& l, const Geometry& r) {
+    return l.a == r.a && l.x == r.x && l.y == r.y && l.b == r.b && l.c == r.c;
+  }
+};
+std::ostream& operator<<(std::ostream& os, const Geometry& g);
+Geometry read_back(const HostCall& host, int variant_number);
+
 // The fixture. The photo: red = x mod 64, green = y mod 64, blue =
 // (x + y) mod 64, so that every pixel differs from its neighbours and no
 // channel reaches 64. Every frame name has the same lens pictures: "g.bmp"
@@ -81,6 +93,15 @@ std::optional<dib::PackedDib> read_bmp(const harness::Workspace& ws, const std::
 
 // Rows from the top, as on screen.
 dib::Bgr screen_pixel(const dib::PackedDib& shot, int x, int y);
+
+// A named control's window text, and whether it is visible.
+std::string text_of(HWND dialog, const char* name, harness::Where where = harness::Where::here());
+bool shown(HWND dialog, const char* name, harness::Where where = harness::Where::here());
+// Opens the adjustment page and waits until it is there.
+void open_adjustment(HWND dialog, harness::Where where = harness::Where::here());
+// Back to the choice; every click posted before has been handled once the
+// choice page shows again.
+void back_to_choice(HWND dialog, harness::Where where = harness::Where::here());
 
 // The dialog's thread focus (the window that keys go to).
 HWND focus_of(HWND dialog);

@@ -16,40 +16,13 @@
 namespace {
 
 using namespace std::chrono_literals;
+using vhost::back_to_choice;
+using vhost::Geometry;
 using vhost::HostCall;
-using vhost::Variant;
-
-std::string text_of(HWND dialog, const char* name) {
-  return harness::window_text(harness::named_control(dialog, name));
-}
-bool shown(HWND dialog, const char* name) { return IsWindowVisible(harness::named_control(dialog, name)) != FALSE; }
-
-void open_adjustment(HWND dialog) {
-  harness::click_named(dialog, "Btn_Outils");
-  harness::wait_until([&] { return shown(dialog, "BDeplaceHaut"); }, 5s, "the adjustment page");
-}
-
-// Every click posted before has been handled once the choice page is back.
-void back_to_choice(HWND dialog) {
-  harness::click_named(dialog, "BRetourChoix");
-  harness::wait_until([&] { return shown(dialog, "Btn_Outils"); }, 5s, "the choice page");
-}
-
-struct Geometry {
-  float a, x, y, b, c;
-  friend bool operator==(const Geometry& l, const Geometry& r) {
-    return l.a == r.a && l.x == r.x && l.y == r.y && l.b == r.b && l.c == r.c;
-  }
-};
-std::ostream& operator<<(std::ostream& os, const Geometry& g) {
-  return os << "a " << g.a << ", x " << g.x << ", y " << g.y << ", b " << g.b << ", c " << g.c;
-}
-
-Geometry read_back(const HostCall& host, int number) {
-  const auto i = static_cast<std::size_t>(number - 1);
-  return {host.values[vhost::kA][i], host.values[vhost::kX][i], host.values[vhost::kY][i], host.values[vhost::kB][i],
-          host.values[vhost::kC][i]};
-}
+using vhost::open_adjustment;
+using vhost::read_back;
+using vhost::shown;
+using vhost::text_of;
 
 class VersalisSteps : public ::testing::Test, public vhost::VersalisTest {
  protected:
