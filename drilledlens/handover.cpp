@@ -78,9 +78,7 @@ HandoverOutcome write_and_announce(const std::string& file, const std::string& t
                                                             kParameterFile);
   }
   if (!platform.put_clipboard(text)) {
-    return failure(HandoverResult::ClipboardFailed,
-                   "Impossible d'\xe9"
-                   "crire dans le presse-papiers");
+    return failure(HandoverResult::ClipboardFailed, kClipboardWriteFailed);
   }
   return {};
 }
