@@ -55,13 +55,18 @@ HandoverOutcome copy_failure(const std::string& from, const std::string& to) {
   return failure(HandoverResult::CopyFailed, "Impossible de copier " + from + " vers " + to);
 }
 
-// The chosen slot's photo and mask, each over a target deleted first, so a
-// failed copy never leaves an earlier slot's picture to be taken for it.
+// The chosen slot's photo and mask, copied once both targets are deleted,
+// and neither left when either copy fails: an earlier hand-over's picture,
+// or a photo without its mask, would be taken for this slot's.
 HandoverOutcome copy_slot_pictures(int slot, HandoverPlatform& platform) {
-  const std::pair<std::string, std::string> copies[] = {{slot_photo_path(slot), kHandoverPhoto},
-                                                        {slot_mask_path(slot), kHandoverMask}};
-  for (const auto& [from, to] : copies) {
-    if (!platform.remove_file(to) || !platform.copy_file(from, to)) return copy_failure(from, to);
+  const std::string photo = slot_photo_path(slot);
+  const std::string mask = slot_mask_path(slot);
+  if (!platform.remove_file(kHandoverPhoto)) return copy_failure(photo, kHandoverPhoto);
+  if (!platform.remove_file(kHandoverMask)) return copy_failure(mask, kHandoverMask);
+  if (!platform.copy_file(photo, kHandoverPhoto)) return copy_failure(photo, kHandoverPhoto);
+  if (!platform.copy_file(mask, kHandoverMask)) {
+    platform.remove_file(kHandoverPhoto);
+    return copy_failure(mask, kHandoverMask);
   }
   return {};
 }
@@ -73,9 +78,7 @@ HandoverOutcome write_and_announce(const std::string& file, const std::string& t
                                                             kParameterFile);
   }
   if (!platform.put_clipboard(text)) {
-    return failure(HandoverResult::ClipboardFailed,
-                   "Impossible d'\xe9"
-                   "crire dans le presse-papiers");
+    return failure(HandoverResult::ClipboardFailed, kClipboardWriteFailed);
   }
   return {};
 }

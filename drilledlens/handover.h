@@ -114,9 +114,10 @@ struct HandoverOutcome {
   bool done() const { return result == HandoverResult::Done; }
 };
 
-// The tint path: the selected slot's photo and mask copied over the deleted
-// targets, rudevi.dat written whole, then the tint text on the clipboard,
-// then Quelmo started, each step only when the ones before succeeded.
+// The tint path: both targets deleted, then the selected slot's photo and
+// mask copied (a failed copy leaves neither target), rudevi.dat written
+// whole, then the tint text on the clipboard, then Quelmo started, each step
+// only when the ones before succeeded.
 HandoverOutcome run_tint_handover(const SlotValuesTable& slots, int selectedSlot, int languageIndex,
                                   std::string_view workingFolder, HandoverPlatform& platform);
 

@@ -9,6 +9,7 @@
 #include "drilledlens/limits_programs.h"
 #include "drilledlens/limits_programs_win.h"
 #include "drilledlens/module_pictures_win.h"
+#include "drilledlens/module_texts.h"
 #include "drilledlens/module_win.h"
 
 namespace rudevi {
@@ -26,6 +27,14 @@ void application_message_box(const char* text, const char* caption) {
 
 void set_zone(forms::SeeThrough& zone, const std::optional<bool>& enabled) {
   if (enabled) zone.set_enabled_after_press(*enabled);
+}
+
+// The request on the clipboard; when it cannot be written the optician is
+// told, and the click goes no further: nothing is started, nothing changes.
+std::optional<LimitsRequest> put_request(std::string_view text) {
+  auto request = put_limits_request(text);
+  if (!request) win::message_box(kClipboardWriteFailed);
+  return request;
 }
 
 }  // namespace
@@ -153,10 +162,11 @@ void LimitsDialogWin::DiamTechClick() {
   const ModuleState& s = module_.state();
   // As often as BORNADEX answers that a lens must be selected first.
   for (;;) {
-    // The earlier lens marks go, whatever the outcome.
+    const auto request = put_request(bornadex_request(s.call.languageIndex));
+    if (!request) return;
+    // The earlier lens marks go, whatever the program's outcome.
     machine().lens_pictures_requested();
-    const ProgramRun run =
-        run_limits_program(bornadex_launch(s.call.chainShopMode), bornadex_request(s.call.languageIndex));
+    const ProgramRun run = run_limits_program(bornadex_launch(s.call.chainShopMode), *request);
     if (!run.started) return;
     const BornadexReply reply = read_bornadex_reply(run.answer);
     switch (reply.answer) {
@@ -178,8 +188,9 @@ void LimitsDialogWin::DiamTechClick() {
 }
 
 void LimitsDialogWin::Btn_ZephalonClick() {
-  const ProgramRun run =
-      run_limits_program(zephalon_launch(), zephalon_request(module_.state().limitsPlacement.madeToMeasureFirstRun));
+  const auto request = put_request(zephalon_request(module_.state().limitsPlacement.madeToMeasureFirstRun));
+  if (!request) return;
+  const ProgramRun run = run_limits_program(zephalon_launch(), *request);
   if (!run.started) return;
   if (!run.answer) {
     win::message_box(kNoOpticalCentres);

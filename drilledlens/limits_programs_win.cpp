@@ -27,11 +27,13 @@ void wait_for_end(HANDLE process) {
 
 }  // namespace
 
-ProgramRun run_limits_program(const ProgramLaunch& launch, std::string_view request) {
-  ProgramRun run;
-  clip::write_text(GetFocus(), request);
-  const DWORD before = GetClipboardSequenceNumber();
+std::optional<LimitsRequest> put_limits_request(std::string_view request) {
+  if (!clip::write_text(GetFocus(), request)) return std::nullopt;
+  return LimitsRequest{GetClipboardSequenceNumber()};
+}
 
+ProgramRun run_limits_program(const ProgramLaunch& launch, const LimitsRequest& request) {
+  ProgramRun run;
   const std::string application(launch.application);
   // CreateProcessA may write into the command line; an empty one is an
   // empty text, not none.
@@ -48,7 +50,7 @@ ProgramRun run_limits_program(const ProgramLaunch& launch, std::string_view requ
   const win::KernelObject thread(info.hThread);
   wait_for_end(process.get());
 
-  if (program_answered(before, GetClipboardSequenceNumber())) {
+  if (program_answered(request.sequence, GetClipboardSequenceNumber())) {
     run.answer = clip::read_text(GetFocus(), kLimitsReplyMaxChars);
   }
   return run;

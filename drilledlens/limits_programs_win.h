@@ -1,6 +1,6 @@
 // One run of an outside limits program (BORNADEX, ZEPHALON): the request put
-// on the clipboard, the program started from the working folder in the high
-// priority class, the wait for its end, and its answer read back.
+// on the clipboard, then the program started from the working folder in the
+// high priority class, the wait for its end, and its answer read back.
 //
 // The wait takes no input and paints nothing, but lets through the messages
 // that other threads send to the dialog's windows: the program's clipboard
@@ -9,6 +9,7 @@
 // the program.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,17 @@
 
 namespace rudevi {
 
+// A request on the clipboard: the clipboard's sequence number just after it
+// went there.
+struct LimitsRequest {
+  std::uint32_t sequence = 0;
+};
+
+// Puts the request on the clipboard, waiting a moment for another program
+// that holds it. nullopt when it could not be written: the program must not
+// be started then, it would answer from the clipboard's earlier text.
+std::optional<LimitsRequest> put_limits_request(std::string_view request);
+
 struct ProgramRun {
   bool started = false;
   // The text the program left; nullopt when it left none: no text on the
@@ -24,6 +36,7 @@ struct ProgramRun {
   std::optional<std::string> answer;
 };
 
-ProgramRun run_limits_program(const ProgramLaunch& launch, std::string_view request);
+// Once the request is on the clipboard.
+ProgramRun run_limits_program(const ProgramLaunch& launch, const LimitsRequest& request);
 
 }  // namespace rudevi

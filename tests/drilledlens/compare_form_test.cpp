@@ -391,16 +391,29 @@ TEST_F(Comparison, AWarningClosedAnyOtherWayHandsNothingOver) {
 TEST_F(Comparison, AFailedCopyIsReportedAndNothingIsHandedOver) {
   memorise(1);
   memorise(2);
-  // Slot 2's mask is gone; an older hand-over's copies lie in the way.
-  ASSERT_TRUE(DeleteFileA(workspace.path("IMAGES\\masquete2.bmp").c_str()));
-  ASSERT_TRUE(workspace.write("IMAGES\\masquete.bmp", mask_file(1)));
   struct Row {
     const char* name;
     const char* button;
+    const char* missing;  // slot 2's file that is gone
+    const char* report;
   };
-  const Row rows[] = {{"tint", "BTeinte"}, {"technique", "BTechnique"}};
+  const Row rows[] = {
+      {"tint, no mask", "BTeinte", "IMAGES\\masquete2.bmp",
+       "Impossible de copier ..\\images\\masquete2.bmp vers ..\\images\\masquete.bmp"},
+      {"technique, no mask", "BTechnique", "IMAGES\\masquete2.bmp",
+       "Impossible de copier ..\\images\\masquete2.bmp vers ..\\images\\masquete.bmp"},
+      {"tint, no photo", "BTeinte", "IMAGES\\photovt2.bmp",
+       "Impossible de copier ..\\images\\photovt2.bmp vers ..\\images\\photovt.bmp"},
+      {"technique, no photo", "BTechnique", "IMAGES\\photovt2.bmp",
+       "Impossible de copier ..\\images\\photovt2.bmp vers ..\\images\\photovt.bmp"},
+  };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
+    memorise(2);
+    ASSERT_TRUE(DeleteFileA(workspace.path(r.missing).c_str()));
+    // An older hand-over's copies lie in the way.
+    ASSERT_TRUE(workspace.write("IMAGES\\photovt.bmp", photo_file(1)));
+    ASSERT_TRUE(workspace.write("IMAGES\\masquete.bmp", mask_file(1)));
     boxes.clear();
     show([&](HWND compare) {
       zoom(compare, 2);
@@ -415,10 +428,9 @@ TEST_F(Comparison, AFailedCopyIsReportedAndNothingIsHandedOver) {
       EXPECT_TRUE(IsWindowVisible(compare));
       click_control(compare, "BRetour");
     });
-    EXPECT_EQ(boxes.boxes(),
-              (std::vector<RecordedBox>{
-                  {"Impossible de copier ..\\images\\masquete2.bmp vers ..\\images\\masquete.bmp", ""}}));
-    // The earlier mask is gone rather than taken for slot 2's.
+    EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{{r.report, ""}}));
+    // Neither copy is left, so no earlier one is taken for slot 2's.
+    EXPECT_FALSE(workspace.exists("IMAGES\\photovt.bmp"));
     EXPECT_FALSE(workspace.exists("IMAGES\\masquete.bmp"));
     EXPECT_FALSE(workspace.exists("work\\rudevi.dat"));
     EXPECT_EQ(clip::read_text(nullptr), "avant");

@@ -191,9 +191,10 @@ FakePlatform station_with_slot(int slot) {
   return p;
 }
 
-const std::vector<std::string> kCopySteps = {
-    "remove ..\\images\\photovt.bmp", "copy ..\\images\\photovt3.bmp ..\\images\\photovt.bmp",
-    "remove ..\\images\\masquete.bmp", "copy ..\\images\\masquete3.bmp ..\\images\\masquete.bmp"};
+// Both targets go before either copy is made.
+const std::vector<std::string> kCopySteps = {"remove ..\\images\\photovt.bmp", "remove ..\\images\\masquete.bmp",
+                                             "copy ..\\images\\photovt3.bmp ..\\images\\photovt.bmp",
+                                             "copy ..\\images\\masquete3.bmp ..\\images\\masquete.bmp"};
 
 std::vector<std::string> steps(std::vector<std::string> head, const std::vector<std::string>& tail) {
   head.insert(head.end(), tail.begin(), tail.end());
@@ -220,30 +221,44 @@ TEST(Handover, AFailedStepHandsNothingOver) {
     HandoverResult result;
     const char* message;
     std::vector<std::string> log;
+    // What the targets hold afterwards; null: the file is gone.
+    const char* photo;
+    const char* mask;
   };
   const Row rows[] = {
+      // Neither copy is left: no earlier mask beside no photo, no photo
+      // beside no mask.
       {"missing slot photo",
        [](FakePlatform& p) { p.files.erase("..\\images\\photovt3.bmp"); },
        HandoverResult::CopyFailed,
        "Impossible de copier ..\\images\\photovt3.bmp vers ..\\images\\photovt.bmp",
-       {kCopySteps[0], kCopySteps[1]}},
+       {kCopySteps[0], kCopySteps[1], kCopySteps[2]},
+       nullptr,
+       nullptr},
       {"missing slot mask", [](FakePlatform& p) { p.files.erase("..\\images\\masquete3.bmp"); },
        HandoverResult::CopyFailed, "Impossible de copier ..\\images\\masquete3.bmp vers ..\\images\\masquete.bmp",
-       kCopySteps},
+       steps(kCopySteps, {"remove ..\\images\\photovt.bmp"}), nullptr, nullptr},
+      // The earlier pair stays whole.
       {"target that cannot be removed",
        [](FakePlatform& p) { p.fail_remove = true; },
        HandoverResult::CopyFailed,
        "Impossible de copier ..\\images\\photovt3.bmp vers ..\\images\\photovt.bmp",
-       {kCopySteps[0]}},
+       {kCopySteps[0]},
+       "stale photo",
+       "stale mask"},
       {"parameter file not written", [](FakePlatform& p) { p.fail_replace = true; },
        HandoverResult::ParameterFileFailed,
        "Impossible d'\xe9"
        "crire rudevi.dat",
-       steps(kCopySteps, {"write rudevi.dat"})},
+       steps(kCopySteps, {"write rudevi.dat"}), "photo", "mask"},
       {"clipboard refused", [](FakePlatform& p) { p.fail_clipboard = true; }, HandoverResult::ClipboardFailed,
        "Impossible d'\xe9"
        "crire dans le presse-papiers",
-       steps(kCopySteps, {"write rudevi.dat", "clipboard 371,296,b"})},
+       steps(kCopySteps, {"write rudevi.dat", "clipboard 371,296,b"}), "photo", "mask"},
+  };
+  const auto held = [](const FakePlatform& p, const char* path) -> const char* {
+    const auto it = p.files.find(path);
+    return it == p.files.end() ? nullptr : it->second.c_str();
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -259,6 +274,8 @@ TEST(Handover, AFailedStepHandsNothingOver) {
       std::vector<std::string> log = r.log;
       if (!tint && r.result == HandoverResult::ClipboardFailed) log.back() = "clipboard technique,0,0,0,0,0,0,0,0";
       EXPECT_EQ(p.log, log);
+      EXPECT_STREQ(held(p, "..\\images\\photovt.bmp"), r.photo);
+      EXPECT_STREQ(held(p, "..\\images\\masquete.bmp"), r.mask);
       EXPECT_TRUE(p.started.empty());
       EXPECT_EQ(p.clipboard, "earlier");
       EXPECT_EQ(exit.leaveToHost, 0);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/bmp_format.h"
+#include "common/win/clipboard.h"
 #include "common/win/handles.h"
 #include "drilledlens/dialog_seams_win.h"
 #include "drilledlens/module_state.h"
@@ -26,6 +27,7 @@
 #include "tests/support/test_images.h"
 #include "tests/winharness/bitmaps.h"
 #include "tests/winharness/checks.h"
+#include "tests/winharness/clipboard_holder.h"
 #include "tests/winharness/desktop.h"
 #include "tests/winharness/message_boxes.h"
 #include "tests/winharness/screenshot.h"
@@ -52,6 +54,9 @@ const dib::Bgr kCleanBgr = testimg::bgr(kClean);
 constexpr dib::Bgr kWhite{255, 255, 255};
 
 constexpr char kNoAnswer[] = "Impossible de charger les centres optiques...";
+constexpr char kClipboardFailed[] =
+    "Impossible d'\xe9"
+    "crire dans le presse-papiers";
 const RecordedBox kSelectLens{"Vous devez s\xe9lectionner un verre progressif ou multifocal", "Orvane Marlotte"};
 
 // The screen under the dialog, rows from the top.
@@ -101,6 +106,23 @@ class LimitsDialog : public ::testing::Test {
         << program;
     const std::string name = std::string(program) == "BORNADEX.EXE" ? "bornadex" : "zephalon";
     ASSERT_TRUE(workspace.write("work\\" + name + ".scenario", scenario));
+  }
+
+  // Circles placed, the height lines being placed, a crossed pair.
+  void place_circles_and_lines() {
+    auto& l = module->state().technicalLimits;
+    l.markRadius = 40;
+    l.lens1X = 150;
+    l.lens1Y = 240;
+    l.lens2X = 442;
+    l.lens2Y = 240;
+    l.lensMarksPlaced = true;
+    l.temporalLeftX = 420;
+    l.temporalRightX = 180;
+    auto& p = module->state().limitsPlacement;
+    p.placementMode = rudevi::kPlaceHeight;
+    p.placementArmed = true;
+    p.pairJustPlaced = true;
   }
 
   // Opens the dialog as the main form does, over the composite picture and
@@ -805,20 +827,9 @@ TEST_F(LimitsDialog, EachOtherBornadexOutcomeDropsTheEarlierMarks) {
       DeleteFileA(workspace.path(file).c_str());
     }
     if (r.scenario) install("BORNADEX.EXE", r.scenario);
-    // Circles placed, the height lines being placed, a crossed pair.
+    place_circles_and_lines();
     auto& l = module->state().technicalLimits;
-    l.markRadius = 40;
-    l.lens1X = 150;
-    l.lens1Y = 240;
-    l.lens2X = 442;
-    l.lens2Y = 240;
-    l.lensMarksPlaced = true;
-    l.temporalLeftX = 420;
-    l.temporalRightX = 180;
     auto& p = module->state().limitsPlacement;
-    p.placementMode = rudevi::kPlaceHeight;
-    p.placementArmed = true;
-    p.pairJustPlaced = true;
     boxes.clear();
     open([&](HWND dialog, Pointer&) {
       EXPECT_TRUE(is_enabled(dialog, "ZoneDiam"));
@@ -1095,6 +1106,95 @@ TEST_F(LimitsDialog, AZephalonThatIsNotThereChangesNothing) {
   EXPECT_TRUE(placement().autoRunDone);
   EXPECT_EQ(placement().placementMode, rudevi::kPlaceTemporalNasal);
   EXPECT_FALSE(placement().placementArmed);
+}
+
+// Another program holds the clipboard when the button is clicked: the
+// request cannot be written, so nothing is started (the program would
+// answer from the clipboard's earlier text) and nothing changes; with the
+// clipboard free again the same click works.
+TEST_F(LimitsDialog, ABornadexRequestThatCannotBeWrittenStartsNothingAndChangesNothing) {
+  load();
+  install("BORNADEX.EXE", "pictures answer 40\r\n");
+  ASSERT_TRUE(clip::write_text(nullptr, "avant"));
+  place_circles_and_lines();
+  open([&](HWND dialog, Pointer&) {
+    const Record before = record();
+    {
+      harness::ClipboardHolder holder;
+      ASSERT_TRUE(holder.held());
+      click_control(dialog, "DiamTech");
+      EXPECT_TRUE(harness::pump_until([&] { return !boxes.boxes().empty(); }, 10s));
+      EXPECT_TRUE(dialog_thread.settle());
+    }
+    harness::pump_for(300ms);  // time to start a program or close, were it to
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{{kClipboardFailed, ""}})) << harness::describe(boxes.boxes());
+    EXPECT_TRUE(runs("bornadex.log").empty());
+    EXPECT_FALSE(workspace.exists("IMAGES\\Verresd.bmp"));
+    EXPECT_EQ(clip::read_text(nullptr), "avant");
+    // The earlier marks stay, no pictures are taken, the placement goes on.
+    const Record after = record();
+    EXPECT_EQ(after.limits.markRadius, 40.0f);
+    EXPECT_EQ(after.limits.lensPictureSide, before.limits.lensPictureSide);
+    EXPECT_TRUE(after.limits.lensMarksPlaced);
+    EXPECT_EQ(after.placement.placementMode, before.placement.placementMode);
+    EXPECT_EQ(after.placement.placementStep, before.placement.placementStep);
+    EXPECT_TRUE(after.placement.placementArmed);
+    EXPECT_TRUE(after.placement.pairJustPlaced);
+    EXPECT_TRUE(is_enabled(dialog, "ZoneDiam"));
+
+    boxes.clear();
+    click_control(dialog, "DiamTech");
+    EXPECT_TRUE(harness::pump_until([&] { return runs("bornadex.log").size() == 1; }, 10s));
+    EXPECT_TRUE(dialog_thread.settle());
+    EXPECT_EQ(record().limits.markRadius, -1.0f);
+    EXPECT_EQ(record().placement.placementMode, rudevi::kPlacePictures);
+    click_control(dialog, "BExitLimites");
+  });
+  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  const auto logged = runs("bornadex.log");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].request, "FRANCAIS");
+  EXPECT_EQ(limits().lensPictureSide, 160.0f);
+}
+
+TEST_F(LimitsDialog, AZephalonRequestThatCannotBeWrittenStartsNothingAndTheNextRunStillAsksNew) {
+  args.chainShopFlag = 1;
+  load();
+  install("ZEPHALON.EXE", "answer 62,28,0,18,70\r\n");
+  ASSERT_TRUE(clip::write_text(nullptr, "avant"));
+  // Held from before the opening, so that the run the dialog makes by
+  // itself finds it held.
+  std::optional<harness::ClipboardHolder> holder(std::in_place);
+  ASSERT_TRUE(holder->held());
+  open([&](HWND dialog, Pointer&) {
+    EXPECT_TRUE(harness::pump_until([&] { return !boxes.boxes().empty(); }, 10s));
+    EXPECT_TRUE(dialog_thread.settle());
+    holder.reset();
+    harness::pump_for(300ms);  // time to start a program or close, were it to
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{{kClipboardFailed, ""}})) << harness::describe(boxes.boxes());
+    EXPECT_TRUE(runs("zephalon.log").empty());
+    EXPECT_EQ(clip::read_text(nullptr), "avant");
+    const Record r = record();
+    EXPECT_TRUE(r.placement.madeToMeasureFirstRun);
+    EXPECT_EQ(r.madeToMeasure, (std::array<float, 5>{1, 20, 3, 16, 50}));
+    EXPECT_EQ(r.placement.placementMode, rudevi::kPlaceTemporalNasal);
+    EXPECT_FALSE(r.placement.placementArmed);
+    EXPECT_EQ(r.limits.heightPx, 0);
+
+    boxes.clear();
+    click_control(dialog, "Btn_Zephalon");
+    EXPECT_TRUE(harness::pump_until([&] { return runs("zephalon.log").size() == 1; }, 10s));
+    EXPECT_TRUE(dialog_thread.settle());
+    click_control(dialog, "BExitLimites");
+  });
+  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+  const auto logged = runs("zephalon.log");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].request, "new");
+  EXPECT_EQ(limits().heightPx, 112);
+  EXPECT_FALSE(placement().madeToMeasureFirstRun);
 }
 
 TEST_F(LimitsDialog, TabGoesOverTheButtonsShownAndEnterOnTheExitLeaves) {

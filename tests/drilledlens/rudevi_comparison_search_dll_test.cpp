@@ -24,6 +24,7 @@
 #include "tests/support/test_images.h"
 #include "tests/winharness/checks.h"
 #include "tests/winharness/desktop.h"
+#include "tests/winharness/message_boxes.h"
 #include "tests/winharness/screenshot.h"
 #include "tests/winharness/thread_call.h"
 
@@ -301,6 +302,56 @@ TEST_F(RudeviComparison, TheTechniquePathAfterTheWarningLeavesTheModuleWithTheHo
   EXPECT_FALSE(file("IMAGES\\photovt.bmp").empty());
   // No program is started.
   EXPECT_FALSE(workspace.exists("work\\Quelmo.record"));
+}
+
+// Slot 1's photo gone since it was memorised, an earlier hand-over's copies
+// in the way: each hand-over of slot 1 is reported once and leaves neither
+// copy, so that no earlier mask is taken for slot 1's.
+TEST_F(RudeviComparison, AHandOverWhosePhotoCannotBeCopiedLeavesNeitherCopy) {
+  std::vector<std::string> left_after;
+  const Outcome out = call_rudevi(lensfixture::fit_call(), [&](HWND form) {
+    fit_and_adjust(form);
+    click(form, "BPhoto1");
+    ASSERT_TRUE(DeleteFileA(workspace.path("IMAGES\\photovt1.bmp").c_str()));
+    HWND compare = open_comparison(form);
+    ASSERT_TRUE(compare);
+    zoom(compare, 1);
+    for (const char* button : {"BTeinte", "BTechnique"}) {
+      SCOPED_TRACE(button);
+      ASSERT_TRUE(workspace.write("IMAGES\\photovt.bmp", std::string("earlier photo")));
+      ASSERT_TRUE(workspace.write("IMAGES\\masquete.bmp", std::string("earlier mask")));
+      click_control(compare, button);
+      if (std::string(button) == "BTechnique") {
+        HWND warn = wait_for_window("Warn");
+        ASSERT_TRUE(warn);
+        click_control(warn, "BitBtn2");
+      }
+      harness::wait_until(
+          [&] { return !workspace.exists("IMAGES\\photovt.bmp") && !workspace.exists("IMAGES\\masquete.bmp"); }, 5s,
+          "neither copy left");
+      // Once the report is answered the comparison is usable again.
+      dialog_thread.call([] {});
+      harness::wait_until(
+          [&] { return harness::message_boxes_of(GetCurrentProcessId()).empty() && IsWindowEnabled(compare); }, 5s,
+          "the report answered");
+      harness::pump_for(300ms);  // time to go on, were it to
+      EXPECT_TRUE(IsWindowVisible(compare));
+      EXPECT_FALSE(workspace.exists("work\\rudevi.dat"));
+      EXPECT_EQ(clip::read_text(nullptr), "avant");
+      for (const char* copy : {"IMAGES\\photovt.bmp", "IMAGES\\masquete.bmp"}) {
+        if (workspace.exists(copy)) left_after.push_back(std::string(button) + ": " + copy);
+      }
+    }
+    click_control(compare, "BRetour");
+    EXPECT_TRUE(wait_until_gone(compare));
+    quit_and_confirm(form);
+  });
+  ASSERT_TRUE(out.formShown);
+  const harness::RecordedBox report{"Impossible de copier ..\\images\\photovt1.bmp vers ..\\images\\photovt.bmp", ""};
+  EXPECT_EQ(out.boxes, (std::vector<harness::RecordedBox>{report, report})) << harness::describe(out.boxes);
+  EXPECT_EQ(left_after, std::vector<std::string>{});
+  EXPECT_FALSE(workspace.exists("work\\Quelmo.record"));
+  EXPECT_EQ(clip::read_text(nullptr), "annule");
 }
 
 TEST_F(RudeviComparison, BackFromTheComparisonKeepsTheMainFormAndBAnnuleLeavesToTheMenu) {
