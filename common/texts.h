@@ -11,5 +11,10 @@ inline constexpr char kMissingLibrarySuffix[] = " manquante";
 inline constexpr char kEntryNotLoadedSuffix[] =
     " non charg\xe9"
     "e";
+// A text the clipboard refused (another program holding it): nothing that
+// depends on it goes on.
+inline constexpr char kClipboardWriteFailed[] =
+    "Impossible d'\xe9"
+    "crire dans le presse-papiers";
 
 }  // namespace texts

@@ -6,17 +6,15 @@
 #include <optional>
 #include <string_view>
 
+#include "common/texts.h"
+
 namespace rudevi {
 
 // The one-word answers left on the clipboard when the optician leaves.
 inline constexpr char kExitCancelled[] = "annule";
 inline constexpr char kExitToMenu[] = "menu";
 
-// A text the clipboard refused (another program holding it): nothing that
-// depends on it goes on.
-inline constexpr char kClipboardWriteFailed[] =
-    "Impossible d'\xe9"
-    "crire dans le presse-papiers";
+using texts::kClipboardWriteFailed;
 
 // Shown instead of the dialog when the photo's scale cannot be used.
 inline constexpr char kUnusableScale[] = "Echelle de la photo incorrecte : le module ne peut pas s'ouvrir.";

@@ -1,19 +1,11 @@
 #include "common/picker/two_point_picker_win.h"
 
 #include "common/forms/win/canvas.h"
+#include "common/texts.h"
 #include "common/win/clipboard.h"
 #include "common/win/message_box.h"
 
 namespace picker {
-namespace {
-
-// Shown when the answer could not be handed over, so that the user knows
-// the two points were not taken.
-constexpr char kClipboardFailed[] =
-    "Impossible d'\xe9"
-    "crire dans le presse-papiers";
-
-}  // namespace
 
 void draw_segments(HDC dc, const std::vector<Segment>& segments, COLORREF colour) {
   forms::PenGuard pen(dc, colour);
@@ -57,7 +49,8 @@ void PickerOnForm::released(Point p) {
   crosshair_.clear();
   if (outcome != TwoPointPicker::Outcome::Second) return;
   answered_ = clip::write_text(form_.handle(), picker_.answer_text());
-  if (!answered_) win::message_box(kClipboardFailed);
+  // The user is told the two points were not taken.
+  if (!answered_) win::message_box(texts::kClipboardWriteFailed);
   form_.close();
 }
 

@@ -3,6 +3,7 @@
 #include "common/file_io.h"
 #include "common/forms/win/canvas.h"
 #include "common/forms/win/picture_file.h"
+#include "common/texts.h"
 #include "common/win/clipboard.h"
 #include "common/win/library.h"
 #include "common/win/message_box.h"
@@ -224,7 +225,7 @@ void DetourForm::validate() {
 void DetourForm::cancel() { finish(kAnswerCancel); }
 
 void DetourForm::finish(const char* answer) {
-  if (!clip::write_text(handle(), answer)) win::message_box(kClipboardFailed);
+  if (!clip::write_text(handle(), answer)) win::message_box(texts::kClipboardWriteFailed);
   close();
 }
 

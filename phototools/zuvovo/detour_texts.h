@@ -15,8 +15,5 @@ inline constexpr char kNoPhoto[] = "Impossible de charger la photo...";
 inline constexpr char kPointsNotWritten[] =
     "Impossible d'\xe9"
     "crire points.dat";
-inline constexpr char kClipboardFailed[] =
-    "Impossible d'\xe9"
-    "crire dans le presse-papiers";
 
 }  // namespace detour

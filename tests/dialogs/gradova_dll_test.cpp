@@ -17,6 +17,7 @@
 #include "common/bmp_format.h"
 #include "common/win/clipboard.h"
 #include "tests/support/test_images.h"
+#include "tests/winharness/clipboard_holder.h"
 #include "tests/winharness/desktop.h"
 #include "tests/winharness/foreign.h"
 #include "tests/winharness/library_under_test.h"
@@ -319,15 +320,13 @@ TEST_F(Gradova, AnAnswerThatCouldNotBeWrittenLeavesNoEarlierOneBehind) {
   const int result = call("FRANCAIS", [&](HWND dialog) {
     // Another program holds the clipboard while the dialog tries to answer,
     // and lets it go once the failure is reported.
-    HWND holder = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(holder);
-    ASSERT_TRUE(OpenClipboard(holder));
+    harness::ClipboardHolder holder;
+    ASSERT_TRUE(holder.held());
     HWND photo = harness::find_control(dialog, "Image1");
     harness::click_at(photo, 40, 250);
     harness::click_at(photo, 560, 248);
     harness::pump_until([&] { return !boxes.boxes().empty(); }, 10s);
-    CloseClipboard();
-    DestroyWindow(holder);
+    holder.release();
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(boxes.boxes(), (std::vector<harness::RecordedBox>{{kFailed, ""}}));

@@ -7,6 +7,7 @@
 
 #include "common/win/clipboard.h"
 #include "tests/phototools/program_under_test.h"
+#include "tests/winharness/clipboard_holder.h"
 #include "tests/winharness/desktop.h"
 #include "tests/winharness/screenshot.h"
 
@@ -204,14 +205,12 @@ TEST_F(Marque, AnAnswerThatCannotBePutOnTheClipboardIsReported) {
   HWND form = start_with_language("a");
   ASSERT_TRUE(form);
   // Another program holds the clipboard for longer than marque retries.
-  HWND holder = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_TRUE(holder);
-  ASSERT_TRUE(OpenClipboard(holder));
+  harness::ClipboardHolder holder;
+  ASSERT_TRUE(holder.held());
   harness::click_at(program.control("Image1"), 10, 20);
   harness::click_at(program.control("Image1"), 30, 40);
   const bool ended = program.wait_for_end();
-  CloseClipboard();
-  DestroyWindow(holder);
+  holder.release();
   ASSERT_TRUE(ended);
   EXPECT_EQ(program.boxes(), (std::vector<harness::RecordedBox>{{"Impossible d'\xe9"
                                                                  "crire dans le presse-papiers",
