@@ -107,7 +107,7 @@ bool MainForm::create_catalogue_controls() {
 }
 
 bool MainForm::create_adjustment_controls() {
-  if (!make_glyph_button(b_mode_modif, *this, {"BModeModif", {624, 3, 153, 45}, ""}, Glyph::Adjust)) return false;
+  if (!make_glyph_button(b_mode_modif, *this, {"BModeModif", {624, 3, 153, 45}, ""}, Glyph::Tools)) return false;
   struct PadButton {
     const char* name;
     forms::Point at;

@@ -9,12 +9,10 @@
 namespace rudevi {
 namespace {
 
-constexpr COLORREF kInk = RGB(24, 40, 110);
-
 win::Bitmap make_bars(int precision, forms::Size size) {
   const int bars = std::clamp(precision, 1, 3);
   return forms::make_glyph_on_ground(size, [&](HDC dc) {
-    win::Brush ink(CreateSolidBrush(kInk));
+    win::Brush ink(CreateSolidBrush(forms::kGlyphInk));
     const int width = std::max(2, size.width / 8);
     for (int i = 0; i < bars; ++i) {
       const int x = size.width / 2 + (2 * i - bars + 1) * width;

@@ -1,29 +1,18 @@
-// The pictures the comparison dialog draws itself: the button glyphs, the
-// row icons and the background of the adjustment page. The common
-// background comes from the forms layer.
+// The pictures the comparison dialog draws itself: the button glyphs and
+// the row icons (the forms layer's glyphs, drawn in the centred square) and
+// the background of the adjustment page. The common background comes from
+// the forms layer.
 #pragma once
 
 #include <windows.h>
 
 #include "common/forms/geometry.h"
+#include "common/forms/win/glyph_drawing.h"
 #include "common/win/handles.h"
 
 namespace versalis {
 
-enum class Glyph {
-  Confirm,  // a tick
-  Tools,    // four arrows: the adjustment page
-  Back,     // an arrow to the left: back to the choice
-  Up,
-  Down,
-  Left,
-  Right,
-  Minus,
-  Plus,
-  Spread,  // two arrows apart: the bridge
-  Taller,  // two arrows up and down: the height
-  Zoom,    // a magnifier: the size
-};
+using Glyph = forms::Glyph;
 
 // A glyph of that size; its lower-left pixel is the transparent colour.
 win::Bitmap make_glyph(Glyph kind, forms::Size size);

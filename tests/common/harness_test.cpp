@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -102,6 +103,73 @@ TEST(Harness, CapturesWhatIsOnTheScreen) {
   EXPECT_TRUE(harness::save_screenshot(w, "harness_red_rectangle"));
   DestroyWindow(w);
   UnregisterClassA("HarnessRedWindow", wc.hInstance);
+}
+
+// A window that paints itself in the colour it holds, and only when it
+// gets WM_PAINT (no class brush, nothing erased).
+LRESULT CALLBACK colour_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_ERASEBKGND) return 1;
+  if (msg != WM_PAINT) return DefWindowProcA(w, msg, wp, lp);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(w, &ps);
+  win::Brush fill(CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtrA(w, GWLP_USERDATA))));
+  FillRect(dc, &ps.rcPaint, fill.get());
+  EndPaint(w, &ps);
+  return 0;
+}
+
+HWND make_colour_window(COLORREF colour) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = colour_proc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "HarnessColourWindow";
+  RegisterClassA(&wc);  // fails harmlessly when already registered
+  HWND w = CreateWindowExA(WS_EX_TOPMOST, "HarnessColourWindow", "", WS_POPUP, 200, 150, 80, 60, nullptr, nullptr,
+                           wc.hInstance, nullptr);
+  if (w) SetWindowLongPtrA(w, GWLP_USERDATA, static_cast<LONG_PTR>(colour));
+  return w;
+}
+
+dib::Bgr bgr(COLORREF c) { return {GetBValue(c), GetGValue(c), GetRValue(c)}; }
+
+// A capture shows the window as painted: what it was asked to paint just
+// before, on its own thread or another, is on the picture.
+TEST(Harness, CapturesAWindowOnceItHasPainted) {
+  constexpr COLORREF kBefore = RGB(20, 120, 40), kAfter = RGB(210, 60, 30);
+  for (const bool own_thread : {true, false}) {
+    SCOPED_TRACE(own_thread ? "the window of this thread" : "the window of another thread");
+    std::atomic<HWND> window{nullptr};
+    std::atomic<bool> done{false};
+    std::thread owner;
+    if (own_thread) {
+      window = make_colour_window(kBefore);
+    } else {
+      owner = std::thread([&] {
+        window = make_colour_window(kBefore);
+        while (!done) {
+          MSG msg;
+          while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+          MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+        DestroyWindow(window);
+      });
+      harness::pump_until([&] { return window.load() != nullptr; }, std::chrono::seconds(5));
+    }
+    HWND w = window;
+    ASSERT_TRUE(w);
+    ShowWindow(w, SW_SHOWNA);
+    auto first = harness::capture_window(w);
+    SetWindowLongPtrA(w, GWLP_USERDATA, static_cast<LONG_PTR>(kAfter));
+    InvalidateRect(w, nullptr, FALSE);
+    auto second = harness::capture_window(w);
+    done = true;
+    if (owner.joinable()) owner.join();
+    if (own_thread) DestroyWindow(w);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first->get(40, 30), bgr(kBefore));
+    EXPECT_EQ(second->get(40, 30), bgr(kAfter));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,16 @@
 
 namespace harness {
 
+// Waits until the window's top-level window and every window in it have
+// painted what is pending and their painting is on the screen. On the
+// window's own thread it paints them at once, handling no other message;
+// another thread is left to paint in its own loop, and is woken and waited
+// for. False when something was still unpainted at the timeout.
+bool wait_until_painted(HWND window, std::chrono::milliseconds timeout = std::chrono::seconds(2));
+
 // The screen's pixels under the window (its whole rectangle, frame
-// included), or under a rectangle of screen coordinates.
+// included) once it has painted, or under a rectangle of screen
+// coordinates as they are.
 std::optional<dib::PackedDib> capture_window(HWND window);
 std::optional<dib::PackedDib> capture_screen(const RECT& area);
 

@@ -5,9 +5,8 @@
 namespace forms {
 
 bool Button::create(Window& parent, ButtonOptions o) {
-  take_face(o);
   modal_result_ = o.modal_result;
-  if (!create_window(child_params(parent, o, WS_TABSTOP)) || !start_repeat_support()) return false;
+  if (!create_button(parent, o, FaceStyle::Raised, WS_TABSTOP)) return false;
   if (o.is_default || o.cancel) {
     if (Form* form = form_of(parent.handle())) {
       if (o.is_default) form->set_default_button(this);
@@ -27,23 +26,9 @@ void Button::click() {
   }
 }
 
-void Button::refresh_look() {
-  if (pressed_look() == looked_down_) return;
-  looked_down_ = pressed_look();
-  invalidate();
-}
-
 void Button::mouse_pressed(const MouseEvent& e) {
   if (e.button == MouseButton::Left) SetFocus(handle());
-  refresh_look();
-  repeat_pressed();
-}
-
-void Button::mouse_moved(const MouseEvent&) { refresh_look(); }
-
-void Button::mouse_released(const MouseEvent&) {
-  repeat_released();
-  refresh_look();
+  GlyphButton::mouse_pressed(e);
 }
 
 bool Button::handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
@@ -62,7 +47,5 @@ bool Button::handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
       return GlyphButton::handle_message(msg, wp, lp, result);
   }
 }
-
-void Button::paint(const PaintEvent& e) { paint_face(e.dc, FaceStyle::Raised, pressed_look(), GetFocus() == handle()); }
 
 }  // namespace forms

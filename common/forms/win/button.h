@@ -27,17 +27,12 @@ class Button : public GlyphButton {
 
  protected:
   bool handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
-  void paint(const PaintEvent& e) override;
+  // A left press also takes the focus.
   void mouse_pressed(const MouseEvent& e) override;
-  void mouse_moved(const MouseEvent& e) override;
-  void mouse_released(const MouseEvent& e) override;
   void clicked() override { click(); }
 
  private:
   int modal_result_ = 0;
-  bool looked_down_ = false;  // as last painted
-
-  void refresh_look();
 };
 
 }  // namespace forms

@@ -61,7 +61,7 @@ void Form::bring_up() {
   SetForegroundWindow(handle());
   SetActiveWindow(handle());
   SetFocus(handle());
-  UpdateWindow(handle());
+  paint_all_now();
 }
 
 void Form::show() {

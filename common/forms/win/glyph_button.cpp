@@ -2,13 +2,12 @@
 
 namespace forms {
 
-void GlyphButton::take_face(GlyphButtonOptions& o) {
+bool GlyphButton::create_button(Window& parent, GlyphButtonOptions& o, FaceStyle face, DWORD extra) {
   glyph_ = std::move(o.glyph);
+  style_ = face;
   font_ = make_font(o.font);
   repeat_ms_ = o.repeat_interval_ms;
-}
-
-bool GlyphButton::start_repeat_support() {
+  if (!create_window(child_params(parent, o, extra))) return false;
   if (repeat_ms_ == 0) return true;
   if (!repeat_.create(*this, {repeat_ms_, false})) return false;
   repeat_.on_timer = [this] { on_click.fire(ClickEvent{}); };
@@ -20,11 +19,21 @@ void GlyphButton::set_glyph(win::Bitmap glyph) {
   invalidate();
 }
 
-void GlyphButton::repeat_pressed() {
+void GlyphButton::refresh_look() {
+  if (looks_down() != looked_down_) invalidate();
+}
+
+void GlyphButton::mouse_pressed(const MouseEvent&) {
+  refresh_look();
   if (repeat_ms_ > 0) repeat_.set_enabled(true);
 }
 
-void GlyphButton::repeat_released() { repeat_.set_enabled(false); }
+void GlyphButton::mouse_moved(const MouseEvent&) { refresh_look(); }
+
+void GlyphButton::mouse_released(const MouseEvent&) {
+  repeat_.set_enabled(false);
+  refresh_look();
+}
 
 void GlyphButton::capture_lost() {
   repeat_.set_enabled(false);
@@ -45,14 +54,15 @@ bool GlyphButton::handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result
   }
 }
 
-void GlyphButton::paint_face(HDC dc, FaceStyle style, bool down, bool focused) const {
+void GlyphButton::paint(const PaintEvent& e) {
   RECT r{};
   GetClientRect(handle(), &r);
   FaceState state;
-  state.down = down;
+  state.down = looked_down_ = looks_down();
   state.enabled = enabled();
-  state.focused = focused;
-  paint_button_face(dc, r, style, state, glyph_.get(), font_.get(), caption());
+  // Only a button that takes the focus shows it (speed buttons never do).
+  state.focused = is_tab_stop() && GetFocus() == handle();
+  paint_button_face(e.dc, r, style_, state, glyph_.get(), font_.get(), caption());
 }
 
 }  // namespace forms

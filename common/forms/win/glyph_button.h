@@ -1,6 +1,7 @@
 // What the layer's two push buttons share: a glyph bitmap (the bottom-left
 // pixel's colour is transparent) beside the caption, a font, a face that
-// covers the whole client area, and the repeat while held.
+// covers the whole client area and goes down while held, and the repeat
+// while held.
 //
 // Repeat: with a repeat interval, a press of any mouse button on the button
 // fires on_click every interval for as long as the button stays held,
@@ -32,24 +33,33 @@ class GlyphButton : public Window {
   bool repeating() const { return repeat_.enabled(); }
 
  protected:
-  // Takes the options' glyph and makes the font; before the window exists.
-  void take_face(GlyphButtonOptions& options);
-  // Sets up the repeat once the window exists; false when its timer could
-  // not be made.
-  bool start_repeat_support();
+  // Takes the options' glyph, makes the font, the window (with `extra`
+  // window styles) and the repeat's timer; false when any failed. `face`:
+  // raised for a push button, flat for a speed button.
+  bool create_button(Window& parent, GlyphButtonOptions& options, FaceStyle face, DWORD extra);
   // The face is painted over everything, so the background is never erased;
   // a change of availability greys or restores it.
   bool handle_message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
-  void paint_face(HDC dc, FaceStyle style, bool down, bool focused) const;
+  // The face, down as looks_down() says (while held), with the focus mark
+  // while a button that takes the focus has it.
+  void paint(const PaintEvent& e) override;
+  virtual bool looks_down() const { return pressed_look(); }
 
-  // The repeat's side of the mouse hooks; subclasses call them from theirs.
-  void repeat_pressed();
-  void repeat_released();
+  // A press paints the face down and starts the repeat; moves in and out
+  // of the button raise and lower it; the release stops the repeat.
+  void mouse_pressed(const MouseEvent& e) override;
+  void mouse_moved(const MouseEvent& e) override;
+  void mouse_released(const MouseEvent& e) override;
   void capture_lost() override;
 
  private:
+  // Repaints when the face would look otherwise than as last painted.
+  void refresh_look();
+
   win::Bitmap glyph_;
   win::Font font_;
+  FaceStyle style_ = FaceStyle::Raised;
+  bool looked_down_ = false;  // as last painted
   unsigned repeat_ms_ = 0;
   Timer repeat_;
 };

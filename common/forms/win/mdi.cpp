@@ -95,7 +95,7 @@ LRESULT MdiChild::default_procedure(UINT msg, WPARAM wp, LPARAM lp) { return Def
 void MdiChild::bring_up() {
   ShowWindow(handle(), SW_SHOW);
   SendMessageA(client_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(handle()), 0);
-  UpdateWindow(handle());
+  paint_all_now();
 }
 
 void MdiChild::destroy_closed_window() {

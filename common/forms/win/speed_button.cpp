@@ -3,11 +3,10 @@
 namespace forms {
 
 bool SpeedButton::create(Window& parent, SpeedButtonOptions o) {
-  take_face(o);
   group_index_ = o.group_index;
   down_ = o.down && o.group_index != 0;
   allow_all_up_ = o.allow_all_up;
-  return create_window(child_params(parent, o)) && start_repeat_support();
+  return create_button(parent, o, FaceStyle::Flat, 0);
 }
 
 void SpeedButton::set_down(bool down) {
@@ -40,19 +39,5 @@ void SpeedButton::click() {
   }
   on_click.fire(ClickEvent{});
 }
-
-void SpeedButton::mouse_pressed(const MouseEvent&) {
-  invalidate();
-  repeat_pressed();
-}
-
-void SpeedButton::mouse_moved(const MouseEvent&) { invalidate(); }
-
-void SpeedButton::mouse_released(const MouseEvent&) {
-  repeat_released();
-  invalidate();
-}
-
-void SpeedButton::paint(const PaintEvent& e) { paint_face(e.dc, FaceStyle::Flat, down_ || pressed_look(), false); }
 
 }  // namespace forms

@@ -23,10 +23,8 @@ class SpeedButton : public GlyphButton {
   void click();
 
  protected:
-  void paint(const PaintEvent& e) override;
-  void mouse_pressed(const MouseEvent& e) override;
-  void mouse_moved(const MouseEvent& e) override;
-  void mouse_released(const MouseEvent& e) override;
+  // Latched down, or held.
+  bool looks_down() const override { return down_ || pressed_look(); }
   void clicked() override { click(); }
 
  private:

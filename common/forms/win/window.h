@@ -68,6 +68,10 @@ class Window {
   // Marks the window for painting; repaint() also paints it at once.
   void invalidate();
   void repaint();
+  // Paints the window, its frame and every window in it at once, and puts
+  // the result on the screen before returning: what a window just shown
+  // needs, so that nobody sees it before its colours.
+  void paint_all_now();
   // The pointer over this window, chosen by whoever holds the control: a
   // cursor (ScreenCursor::of), none at all (ScreenCursor::none(): hidden
   // over this window only, shown again as soon as it leaves it), or

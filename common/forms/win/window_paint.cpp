@@ -64,6 +64,17 @@ bool Window::handle_paint_message(UINT msg, WPARAM wp, LRESULT& result) {
   }
 }
 
+void Window::paint_all_now() {
+  if (!hwnd_) return;
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  // Under Wine a window's painting goes to a picture of its own that
+  // reaches the display only when the thread next waits for messages;
+  // until then the screen shows black where the window is. A wait that
+  // returns at once hands it over (and costs nothing elsewhere); it
+  // dispatches nothing.
+  MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
 void Window::paint_buffered(HDC target, const Rect& dirty) {
   const Size size = client_size();
   if (size.width <= 0 || size.height <= 0) return;
