@@ -527,9 +527,11 @@ TEST_F(Versalis, TheReplaceSwitchShowsTheCrossWhichIsDestroyedWhenTheDialogEnds)
   const int result = call(host, [&](HWND dialog) {
     harness::click_named(dialog, "Replace");
     harness::wait_until([&] { return !shown(dialog, "Panel1"); }, 5s, "Panel1 hidden");
-    panel_while_on = shown(dialog, "Panel1");
-    message_while_on = shown(dialog, "Label_Message");
+    // Read on the dialog's thread, once the click's handler has ended: it
+    // hides the panel before it shows the message.
     dialog_thread.call([&] {
+      panel_while_on = shown(dialog, "Panel1");
+      message_while_on = shown(dialog, "Label_Message");
       cross = GetCursor();
       ICONINFO info{};
       if (cross && GetIconInfo(cross, &info)) {
@@ -540,9 +542,11 @@ TEST_F(Versalis, TheReplaceSwitchShowsTheCrossWhichIsDestroyedWhenTheDialogEnds)
     });
     harness::click_named(dialog, "Replace");
     harness::wait_until([&] { return shown(dialog, "Panel1"); }, 5s, "Panel1 shown again");
-    panel_after = shown(dialog, "Panel1");
-    message_after = shown(dialog, "Label_Message");
-    dialog_thread.call([&] { cursor_after_off = GetCursor(); });
+    dialog_thread.call([&] {
+      panel_after = shown(dialog, "Panel1");
+      message_after = shown(dialog, "Label_Message");
+      cursor_after_off = GetCursor();
+    });
     harness::click_named(dialog, "Btn_Ok");
   });
   EXPECT_EQ(result, 1);
