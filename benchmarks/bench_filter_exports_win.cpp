@@ -1,10 +1,14 @@
-// filter.dll's exports timed as a host calls them, bitmap conversions
-// included, on the pictures of the cores' benchmark (filter_pictures.h):
-// each export from the DLL beside this program, found by name. Rounds run
-// the exports in a new order each time; the median per call of each is
-// printed as "<operation>,<microseconds>" lines, which bench_filter's
-// summary takes with --exports=FILE (see scripts/bench-filter.sh).
-// NiveauxDeGris waits on three message boxes and is left out.
+// filter.dll's exports timed as a host calls them, on the pictures of the
+// cores' benchmark (filter_pictures.h): each export from the DLL beside
+// this program, found by name. An image export's time is the reading of the
+// caller's bitmap (GetDIBits), the allocation of its work block and the
+// first touch of its pages, the core, and the new bitmap (CreateDIBitmap);
+// those parts, apart from the core, are timed on the photo in the same
+// rounds (export_overhead_win.h). Rounds run them all in a new order each
+// time; the median per call of each is printed as "<name>,<microseconds>"
+// lines, which bench_filter's summary takes with --exports=FILE (see
+// scripts/bench-filter.sh). NiveauxDeGris waits on three message boxes and
+// is left out.
 //
 //   bench_filter_exports [rounds] > exports.csv
 #include <windows.h>
@@ -16,8 +20,10 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "benchmarks/export_overhead_win.h"
 #include "benchmarks/filter_pictures.h"
 #include "common/win/handles.h"
 
@@ -44,11 +50,7 @@ double now_us() {
   return static_cast<double>(t.QuadPart) / ticks_per_us;
 }
 
-struct Export {
-  std::string name;
-  std::function<void()> call;
-  std::vector<double> rounds;
-};
+using Export = filterbench::TimedCall;
 
 template <class Fn>
 Fn entry(HMODULE dll, const char* name) {
@@ -197,6 +199,7 @@ int main(int argc, char** argv) {
        },
        {}},
   };
+  for (auto& part : filterbench::export_overhead(photo.get())) exports.push_back(std::move(part));
 
   // Calls per round: enough for about 20 ms of each export.
   std::vector<int> calls;

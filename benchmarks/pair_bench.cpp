@@ -10,6 +10,7 @@
 #include <map>
 #include <opencv2/core.hpp>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace pairbench {
@@ -98,18 +99,37 @@ class Collector : public benchmark::ConsoleReporter {
   std::map<std::string, Times> times_;
 };
 
-std::map<std::string, double> read_exports(const std::string& file) {
-  std::map<std::string, double> m;
+constexpr const char* kOverhead = "overhead: ";
+
+// The exports file: each operation's export, and apart, in file order, the
+// parts of an export's overhead ("overhead: <part>" lines).
+struct ExportTimes {
+  std::map<std::string, double> operations;
+  std::vector<std::pair<std::string, double>> overhead;
+};
+
+ExportTimes read_exports(const std::string& file) {
+  ExportTimes t;
   std::ifstream in(file);
   std::string line;
+  const std::size_t prefix = std::strlen(kOverhead);
   while (std::getline(in, line)) {
     const auto comma = line.find(',');
     if (comma == std::string::npos) continue;
+    double us = 0;
     try {
-      m[line.substr(0, comma)] = std::stod(line.substr(comma + 1));
-    } catch (...) {}
+      us = std::stod(line.substr(comma + 1));
+    } catch (...) {
+      continue;
+    }
+    const std::string name = line.substr(0, comma);
+    if (name.compare(0, prefix, kOverhead) == 0) {
+      t.overhead.emplace_back(name.substr(prefix), us);
+    } else {
+      t.operations[name] = us;
+    }
   }
-  return m;
+  return t;
 }
 
 std::string cell(double v, const char* format) {
@@ -119,7 +139,8 @@ std::string cell(double v, const char* format) {
   return b;
 }
 
-void summary(const Collector& c, const std::map<std::string, double>& exports) {
+void summary(const Collector& c, const ExportTimes& times) {
+  const auto& exports = times.operations;
   const double floor = c.time(std::string(kFloor) + "/floor");
   std::printf("\nSummary: medians in microseconds, one thread; copy of the photo: %s us\n",
               cell(floor, "%.1f").c_str());
@@ -147,6 +168,14 @@ void summary(const Collector& c, const std::map<std::string, double>& exports) {
                 ex == exports.end() ? "" : cell(ex->second, "%.1f").c_str(), verdict.c_str());
   }
   std::printf("%d operation(s) over budget\n", failures);
+  if (times.overhead.empty()) return;
+  std::printf(
+      "\nexport: the export's full time as a host calls it, under wine = the bitmap conversions\n"
+      "(GetDIBits of the caller's bitmap; CreateDIBitmap of the result, which allocates and first\n"
+      "touches the new bitmap's memory) + the allocation of the per-call work block and the first\n"
+      "touch of its pages + the core (filter).\n"
+      "Its parts on the photo, medians per call in the same rounds as the exports:\n");
+  for (const auto& [part, us] : times.overhead) std::printf("  %-58s %10.1f\n", part.c_str(), us);
 }
 
 }  // namespace
@@ -188,7 +217,7 @@ int run(int argc, char** argv) {
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
-  summary(collector, exports_file.empty() ? std::map<std::string, double>{} : read_exports(exports_file));
+  summary(collector, exports_file.empty() ? ExportTimes{} : read_exports(exports_file));
   return 0;
 }
 

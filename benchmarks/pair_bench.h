@@ -33,8 +33,10 @@ void set_floor(Side copy);
 
 // Runs every registered benchmark and prints the summary. Defaults to five
 // interleaved repetitions; "--exports=FILE" adds a column read from FILE,
-// lines "<operation>,<microseconds>" (the exports timed with their bitmap
-// conversions).
+// lines "<operation>,<microseconds>": each export's full time as a host
+// calls it (bitmap conversions, per-call work block, core). Its lines
+// "overhead: <part>,<microseconds>", the parts of that time apart from the
+// core, are listed under the table.
 int run(int argc, char** argv);
 
 }  // namespace pairbench

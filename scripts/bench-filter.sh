@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # filter.dll's benchmark in one run: every operation's core beside OpenCV
-# doing the same work (native build), with the time of its export as a host
-# calls it, bitmap conversions included (64-bit Windows build under wine),
-# in the summary's last column. Both run pinned to one core.
+# doing the same work (native build), with the full time of its export as a
+# host calls it (64-bit Windows build under wine) in the summary's last
+# column: the bitmap conversions, the allocation of the per-call work block
+# and the first touch of its pages, and the core. Under the table, those
+# parts apart from the core, timed on the photo in the same rounds. Both
+# run pinned to one core.
 #
 #   scripts/bench-filter.sh [bench_filter options...]
 #

@@ -12,24 +12,25 @@ std::optional<dib::PackedDib> read_packed_dib(HBITMAP bitmap) {
   const auto bm = describe_bitmap(bitmap);
   if (!bm) return std::nullopt;
   auto picture = dib::PackedDib::create(bm->bmWidth, bm->bmHeight);
-  if (!picture) return std::nullopt;
+  if (!picture || !read_packed_rows(bitmap, *picture)) return std::nullopt;
+  return picture;
+}
 
+bool read_packed_rows(HBITMAP bitmap, dib::PackedDib& picture) {
+  if (!bitmap) return false;
   ScreenDc screen;
-  if (!screen) return std::nullopt;
-  auto* header = reinterpret_cast<BITMAPINFO*>(picture->header());
-  const UINT rows = static_cast<UINT>(picture->height());
+  if (!screen) return false;
+  auto* header = reinterpret_cast<BITMAPINFO*>(picture.header());
+  const UINT rows = static_cast<UINT>(picture.height());
   // The first call lets the system complete the header (biSizeImage); the
   // second copies the rows.
-  if (!GetDIBits(screen.get(), bitmap, 0, rows, nullptr, header, DIB_RGB_COLORS)) return std::nullopt;
+  if (!GetDIBits(screen.get(), bitmap, 0, rows, nullptr, header, DIB_RGB_COLORS)) return false;
   // Keep the layout ours whatever the query filled in.
   header->bmiHeader.biBitCount = 24;
   header->bmiHeader.biCompression = BI_RGB;
-  header->bmiHeader.biSizeImage = static_cast<DWORD>(picture->pixel_bytes());
+  header->bmiHeader.biSizeImage = static_cast<DWORD>(picture.pixel_bytes());
   header->bmiHeader.biClrUsed = 0;
-  if (GetDIBits(screen.get(), bitmap, 0, rows, picture->pixels(), header, DIB_RGB_COLORS) == 0) {
-    return std::nullopt;
-  }
-  return picture;
+  return GetDIBits(screen.get(), bitmap, 0, rows, picture.pixels(), header, DIB_RGB_COLORS) != 0;
 }
 
 bool read_dib_rows(HBITMAP bitmap, BITMAPINFO* info, void* bits) {

@@ -22,6 +22,10 @@ std::optional<BITMAP> describe_bitmap(HBITMAP bitmap);
 // foreign handle, a side outside 1..32767, no memory, or a GetDIBits
 // failure.
 std::optional<dib::PackedDib> read_packed_dib(HBITMAP bitmap);
+// The same into a picture the caller already holds, of the bitmap's sides
+// (the benchmarks time the reading apart from the allocation this way).
+// False on a null or foreign handle or a GetDIBits failure.
+bool read_packed_rows(HBITMAP bitmap, dib::PackedDib& picture);
 
 // Reads every row of the bitmap at the depth that `info` asks for (its
 // BITMAPINFOHEADER, followed by room for the full colour table of that

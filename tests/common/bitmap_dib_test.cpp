@@ -37,6 +37,24 @@ TEST(BitmapDib, ReadsEveryPixelOfABitmap) {
   }
 }
 
+TEST(BitmapDib, ReadsIntoAHeldPictureEveryTime) {
+  for (const Size& s : kSizes) {
+    SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+    // Held with other pixels, and read twice: the second read starts from
+    // the header the first one left.
+    dib::PackedDib held = testimg::random(s.width, s.height, 300u + static_cast<std::uint32_t>(s.width));
+    for (std::uint32_t seed : {1u, 2u}) {
+      const dib::PackedDib picture = testimg::random(s.width, s.height, seed);
+      win::Bitmap bitmap = harness::make_bitmap(picture);
+      ASSERT_TRUE(bitmap);
+      ASSERT_TRUE(win::read_packed_rows(bitmap.get(), held));
+      EXPECT_EQ(testimg::pixels(held), testimg::pixels(picture));
+      EXPECT_EQ(dib::read_u16(held.header() + 14), 24);
+      EXPECT_EQ(dib::read_u32(held.header() + 20), dib::row_stride(s.width) * static_cast<std::size_t>(s.height));
+    }
+  }
+}
+
 TEST(BitmapDib, MakesABitmapOfEveryPixel) {
   for (const Size& s : kSizes) {
     SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
@@ -56,6 +74,9 @@ TEST(BitmapDib, NullAndForeignHandlesGiveNothing) {
   win::Brush brush(CreateSolidBrush(RGB(1, 2, 3)));
   EXPECT_FALSE(win::describe_bitmap(reinterpret_cast<HBITMAP>(brush.get())));
   EXPECT_FALSE(win::read_packed_dib(reinterpret_cast<HBITMAP>(brush.get())));
+  dib::PackedDib held = testimg::random(2, 2, 5u);
+  EXPECT_FALSE(win::read_packed_rows(nullptr, held));
+  EXPECT_FALSE(win::read_packed_rows(reinterpret_cast<HBITMAP>(brush.get()), held));
   std::vector<std::uint8_t> block(sizeof(BITMAPINFOHEADER) + 4, 0);
   EXPECT_FALSE(win::read_dib_rows(nullptr, reinterpret_cast<BITMAPINFO*>(block.data()), block.data() + 40));
   EXPECT_FALSE(win::make_bitmap(nullptr, block.data()));
