@@ -184,6 +184,14 @@ class LimitsDialog : public ::testing::Test {
     return harness::pump_until([&] { return pointer_on(dialog) == expected; }, 2s);
   }
 
+  // Waits until `log` records `count` runs, then until the dialog has done
+  // with the last answer; false when either wait is in vain.
+  bool ran(const char* log, std::size_t count) {
+    const bool logged = harness::pump_until([&] { return runs(log).size() == count; }, 10s);
+    const bool settled = dialog_thread.settle();
+    return logged && settled;
+  }
+
   std::vector<ProgramLog> runs(const char* log) const {
     std::vector<ProgramLog> out;
     const std::string text = workspace.read_text(std::string("work\\") + log).value_or("");
@@ -779,8 +787,7 @@ TEST_F(LimitsDialog, BornadexGetsTheLanguageNameAndInChainShopModeTheArgumentVR)
     install("BORNADEX.EXE", "answer annule\r\n");
     open([&](HWND dialog, Pointer&) {
       click_control(dialog, "DiamTech");
-      EXPECT_TRUE(harness::pump_until([&] { return runs("bornadex.log").size() == 1; }, 10s));
-      EXPECT_TRUE(dialog_thread.settle());
+      EXPECT_TRUE(ran("bornadex.log", 1));
       click_control(dialog, "BExitLimites");
     });
     const auto logged = runs("bornadex.log");
@@ -952,8 +959,7 @@ TEST_F(LimitsDialog, InChainShopModeZephalonRunsAtTheFirstOpeningAndItsWidthsAre
     EXPECT_EQ(runs("zephalon.log").size(), 1u);
     EXPECT_FALSE(is_visible(dialog, "Panel1"));
     click_control(dialog, "Btn_Zephalon");
-    EXPECT_TRUE(harness::pump_until([&] { return runs("zephalon.log").size() == 2; }, 10s));
-    EXPECT_TRUE(dialog_thread.settle());
+    EXPECT_TRUE(ran("zephalon.log", 2));
     click_control(dialog, "BExitLimites");
   });
   // All values 0: nothing reset, nothing armed.
@@ -1026,8 +1032,7 @@ TEST_F(LimitsDialog, ZephalonsAnswerIsReadOnlyWhenItHasItsFiveFields) {
     l.nasalLeftX = 260;
     l.nasalRightX = 340;
     open([&](HWND dialog, Pointer&) {
-      EXPECT_TRUE(harness::pump_until([&] { return runs("zephalon.log").size() == 1; }, 10s));
-      EXPECT_TRUE(dialog_thread.settle());
+      EXPECT_TRUE(ran("zephalon.log", 1));
       click_control(dialog, "BExitLimites");
     });
     EXPECT_EQ(module->state().call.madeToMeasureValues, r.values);
@@ -1049,8 +1054,7 @@ TEST_F(LimitsDialog, ATemporalWidthBelowTenMillimetresIsPlacedCrossedAndOrderedO
   load();
   install("ZEPHALON.EXE", "answer 0,0,0,0,6\r\n");
   open([&](HWND dialog, Pointer& pointer) {
-    EXPECT_TRUE(harness::pump_until([&] { return runs("zephalon.log").size() == 1; }, 10s));
-    EXPECT_TRUE(dialog_thread.settle());
+    EXPECT_TRUE(ran("zephalon.log", 1));
     pointer.click(300, 250);
     EXPECT_EQ(record().limits.temporalLeftX, 308);
     EXPECT_EQ(record().limits.temporalRightX, 292);
@@ -1079,8 +1083,7 @@ TEST_F(LimitsDialog, AZephalonThatLeavesNoAnswerClosesTheDialogAndTheNextRunStil
   open([&](HWND dialog, Pointer&) {
     harness::pump_for(300ms);
     click_control(dialog, "Btn_Zephalon");
-    EXPECT_TRUE(harness::pump_until([&] { return runs("zephalon.log").size() == 2; }, 10s));
-    EXPECT_TRUE(dialog_thread.settle());
+    EXPECT_TRUE(ran("zephalon.log", 2));
     click_control(dialog, "BExitLimites");
   });
   EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
@@ -1145,8 +1148,7 @@ TEST_F(LimitsDialog, ABornadexRequestThatCannotBeWrittenStartsNothingAndChangesN
 
     boxes.clear();
     click_control(dialog, "DiamTech");
-    EXPECT_TRUE(harness::pump_until([&] { return runs("bornadex.log").size() == 1; }, 10s));
-    EXPECT_TRUE(dialog_thread.settle());
+    EXPECT_TRUE(ran("bornadex.log", 1));
     EXPECT_EQ(record().limits.markRadius, -1.0f);
     EXPECT_EQ(record().placement.placementMode, rudevi::kPlacePictures);
     click_control(dialog, "BExitLimites");
@@ -1185,8 +1187,7 @@ TEST_F(LimitsDialog, AZephalonRequestThatCannotBeWrittenStartsNothingAndTheNextR
 
     boxes.clear();
     click_control(dialog, "Btn_Zephalon");
-    EXPECT_TRUE(harness::pump_until([&] { return runs("zephalon.log").size() == 1; }, 10s));
-    EXPECT_TRUE(dialog_thread.settle());
+    EXPECT_TRUE(ran("zephalon.log", 1));
     click_control(dialog, "BExitLimites");
   });
   EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
