@@ -130,8 +130,6 @@ HWND make_colour_window(COLORREF colour) {
   return w;
 }
 
-dib::Bgr bgr(COLORREF c) { return {GetBValue(c), GetGValue(c), GetRValue(c)}; }
-
 // A capture shows the window as painted: what it was asked to paint just
 // before, on its own thread or another, is on the picture.
 TEST(Harness, CapturesAWindowOnceItHasPainted) {
@@ -167,8 +165,8 @@ TEST(Harness, CapturesAWindowOnceItHasPainted) {
     if (own_thread) DestroyWindow(w);
     ASSERT_TRUE(first);
     ASSERT_TRUE(second);
-    EXPECT_EQ(first->get(40, 30), bgr(kBefore));
-    EXPECT_EQ(second->get(40, 30), bgr(kAfter));
+    EXPECT_EQ(first->get(40, 30), harness::bgr(kBefore));
+    EXPECT_EQ(second->get(40, 30), harness::bgr(kAfter));
   }
 }
 

@@ -97,7 +97,7 @@ HCURSOR cursor_over(const harness::ThreadCall& dialog_thread, HWND window) {
 }
 
 bool wait_for_pixel(const harness::ThreadCall& dialog_thread, HWND window, int x, int y, COLORREF colour) {
-  const dib::Bgr wanted{GetBValue(colour), GetGValue(colour), GetRValue(colour)};
+  const dib::Bgr wanted = harness::bgr(colour);
   return harness::pump_until(
       [&] {
         std::optional<dib::PackedDib> shot;

@@ -143,8 +143,7 @@ TEST_F(Rudevi, StartsWithTheBrandsAndTheCleanedPhotoAndLeavesAnnule) {
     ASSERT_TRUE(exit);
     quit_message = caption_of(exit, "Label1");
     // Painted once the message's background shows.
-    const COLORREF menu = GetSysColor(COLOR_MENU);
-    const dib::Bgr menu_bgr{GetBValue(menu), GetGValue(menu), GetRValue(menu)};
+    const dib::Bgr menu_bgr = harness::bgr(GetSysColor(COLOR_MENU));
     shot_when(exit, [&](const Shot& s) { return s.at(12, 7) == menu_bgr; });
     screenshot(exit, "rudevi_quit_confirmation");
     click_control(exit, "BitBtn1");

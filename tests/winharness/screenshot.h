@@ -25,6 +25,9 @@ bool wait_until_painted(HWND window, std::chrono::milliseconds timeout = std::ch
 std::optional<dib::PackedDib> capture_window(HWND window);
 std::optional<dib::PackedDib> capture_screen(const RECT& area);
 
+// A colour as a capture's pixels hold it.
+inline dib::Bgr bgr(COLORREF colour) { return {GetBValue(colour), GetGValue(colour), GetRValue(colour)}; }
+
 // Saves the capture as screenshots/<name>.bmp beside the build's bin
 // folder; false when it could not.
 bool save_screenshot(HWND window, const std::string& name);
