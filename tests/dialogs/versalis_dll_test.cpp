@@ -24,12 +24,12 @@
 namespace {
 
 using namespace std::chrono_literals;
+using harness::caption_of;
+using harness::visible;
 using vhost::back_to_choice;
 using vhost::Frame;
 using vhost::HostCall;
 using vhost::open_adjustment;
-using vhost::shown;
-using vhost::text_of;
 
 // Variant 1 in the middle; variant 2 without a name; variant 3 passed
 // partly outside the photo (pulled to 362,436 when shown); variant 4 wide.
@@ -93,7 +93,8 @@ void expect_drawn(const harness::Workspace& ws, const std::string& file, const F
 void pick(HWND dialog, const char* thumbnail, const std::string& caption,
           harness::Where where = harness::Where::here()) {
   harness::click_named(dialog, thumbnail, where);
-  harness::wait_until([&] { return vhost::text_of(dialog, "Label_NomDuVerre", where) == caption; }, 5s, caption, where);
+  harness::wait_until([&] { return harness::caption_of(dialog, "Label_NomDuVerre", where) == caption; }, 5s, caption,
+                      where);
 }
 
 class Versalis : public ::testing::Test, public vhost::VersalisTest {
@@ -109,7 +110,7 @@ class Versalis : public ::testing::Test, public vhost::VersalisTest {
   // result.
   int read_and_confirm(HostCall& host, const char* name, std::string& text) {
     return call(host, [&](HWND dialog) {
-      text = text_of(dialog, name);
+      text = caption_of(dialog, name);
       harness::click_named(dialog, "Btn_Ok");
     });
   }
@@ -125,12 +126,12 @@ TEST_F(Versalis, OkAtOnceLeavesThePhotoWithTheInitialVariantAndWritesEveryValueB
   const int result = call(host, [&](HWND dialog) {
     // The set-up's selection saved the photo before drawing on it.
     saved_at_set_up = vhost::read_bmp(workspace, "IMAGES\\Photovt1.Bmp");
-    caption = text_of(dialog, "Label_NomDuVerre");
-    name_shown = shown(dialog, "Label_NomDuVerre");
+    caption = caption_of(dialog, "Label_NomDuVerre");
+    name_shown = visible(dialog, "Label_NomDuVerre");
     GetWindowRect(harness::named_control(dialog, "Label_NomDuVerre"), &name_place);
-    width = text_of(dialog, "Edit_Largeur");
-    height = text_of(dialog, "Edit_Hauteur");
-    bridge = text_of(dialog, "Edit_EcartNez");
+    width = caption_of(dialog, "Edit_Largeur");
+    height = caption_of(dialog, "Edit_Hauteur");
+    bridge = caption_of(dialog, "Edit_EcartNez");
     // The right lens's top half on the photo (at 6,6 on the screen).
     const dib::PackedDib want = vhost::drawn(kFrame1);
     EXPECT_TRUE(wait_for_screen(
@@ -190,9 +191,9 @@ TEST_F(Versalis, AVariantMovedLeftAndComeBackToIsShownWhereItWasLeftWithoutTrace
     harness::click_named(dialog, "Image4");
     harness::click_named(dialog, "Image1");
     pick(dialog, "Image3", "Essai 3 Carree");
-    EXPECT_EQ(text_of(dialog, "Edit_Largeur"), "20");  // 100 px
-    EXPECT_EQ(text_of(dialog, "Edit_Hauteur"), "12");
-    EXPECT_EQ(text_of(dialog, "Edit_EcartNez"), "6");
+    EXPECT_EQ(caption_of(dialog, "Edit_Largeur"), "20");  // 100 px
+    EXPECT_EQ(caption_of(dialog, "Edit_Hauteur"), "12");
+    EXPECT_EQ(caption_of(dialog, "Edit_EcartNez"), "6");
     harness::click_named(dialog, "Btn_Ok");
   });
   EXPECT_EQ(result, 3);
@@ -217,8 +218,8 @@ TEST_F(Versalis, AVariantWithoutNameRemovesTheLensesKeepsTheTextsAndTakesNoStep)
                              "BEcartPlus",   "BHauteurMoins",  "BHauteurPlus",   "BZoomMoins",  "BZoomPlus"};
     for (const char* b : buttons) harness::click_named(dialog, b);
     back_to_choice(dialog);
-    caption = text_of(dialog, "Label_NomDuVerre");
-    width = text_of(dialog, "Edit_Largeur");
+    caption = caption_of(dialog, "Label_NomDuVerre");
+    width = caption_of(dialog, "Edit_Largeur");
     harness::click_named(dialog, "Btn_Ok");
   });
   EXPECT_EQ(result, 2);
@@ -238,7 +239,7 @@ TEST_F(Versalis, AnInitialVariantOutside1To4DrawsNothingAndIsReturnedUnchanged) 
     HostCall host = four_variants(initial);
     bool name_shown = true;
     const int result = call(host, [&](HWND dialog) {
-      name_shown = shown(dialog, "Label_NomDuVerre");
+      name_shown = visible(dialog, "Label_NomDuVerre");
       open_adjustment(dialog);
       for (int i = 0; i < 3; ++i) harness::click_named(dialog, "BDeplaceHaut");
       harness::click_named(dialog, "BHauteurPlus");
@@ -378,7 +379,7 @@ TEST_F(Versalis, WithoutAReadablePhotoNoPictureOfAnEarlierCallIsLeftAndEachOneMi
     HostCall host = four_variants(1);
     std::string caption;
     const int result = call(host, [&](HWND dialog) {
-      caption = text_of(dialog, "Label_NomDuVerre");
+      caption = caption_of(dialog, "Label_NomDuVerre");
       open_adjustment(dialog);
       harness::click_named(dialog, "BDeplaceBas");
       back_to_choice(dialog);
@@ -421,9 +422,9 @@ TEST_F(Versalis, TheLabelsFollowTheExactLanguageName) {
     std::string width, height, bridge;
     EXPECT_EQ(call(host,
                    [&](HWND dialog) {
-                     width = text_of(dialog, "label_Largeur");
-                     height = text_of(dialog, "Label_Hauteur");
-                     bridge = text_of(dialog, "Label_EcartNez");
+                     width = caption_of(dialog, "label_Largeur");
+                     height = caption_of(dialog, "Label_Hauteur");
+                     bridge = caption_of(dialog, "Label_EcartNez");
                      if (r.language && std::string(r.language) == "NEERLANDAIS") {
                        EXPECT_TRUE(wait_for_screen(dialog, [](const dib::PackedDib& s) {
                          return vhost::screen_pixel(s, 6 + 1, 6 + 1) == vhost::photo_pixel(1, 1);
@@ -526,12 +527,12 @@ TEST_F(Versalis, TheReplaceSwitchShowsTheCrossWhichIsDestroyedWhenTheDialogEnds)
   HCURSOR cursor_after_off = nullptr;
   const int result = call(host, [&](HWND dialog) {
     harness::click_named(dialog, "Replace");
-    harness::wait_until([&] { return !shown(dialog, "Panel1"); }, 5s, "Panel1 hidden");
+    harness::wait_until([&] { return !visible(dialog, "Panel1"); }, 5s, "Panel1 hidden");
     // Read on the dialog's thread, once the click's handler has ended: it
     // hides the panel before it shows the message.
     dialog_thread.call([&] {
-      panel_while_on = shown(dialog, "Panel1");
-      message_while_on = shown(dialog, "Label_Message");
+      panel_while_on = visible(dialog, "Panel1");
+      message_while_on = visible(dialog, "Label_Message");
       cross = GetCursor();
       ICONINFO info{};
       if (cross && GetIconInfo(cross, &info)) {
@@ -541,10 +542,10 @@ TEST_F(Versalis, TheReplaceSwitchShowsTheCrossWhichIsDestroyedWhenTheDialogEnds)
       }
     });
     harness::click_named(dialog, "Replace");
-    harness::wait_until([&] { return shown(dialog, "Panel1"); }, 5s, "Panel1 shown again");
+    harness::wait_until([&] { return visible(dialog, "Panel1"); }, 5s, "Panel1 shown again");
     dialog_thread.call([&] {
-      panel_after = shown(dialog, "Panel1");
-      message_after = shown(dialog, "Label_Message");
+      panel_after = visible(dialog, "Panel1");
+      message_after = visible(dialog, "Label_Message");
       cursor_after_off = GetCursor();
     });
     harness::click_named(dialog, "Btn_Ok");
@@ -571,7 +572,7 @@ TEST_F(Versalis, WithoutCroixCurTheReplaceSwitchShowsTheArrowRatherThanNoPointer
   HCURSOR shown_cursor = nullptr;
   call(host, [&](HWND dialog) {
     harness::click_named(dialog, "Replace");
-    harness::wait_until([&] { return !shown(dialog, "Panel1"); }, 5s, "Panel1 hidden");
+    harness::wait_until([&] { return !visible(dialog, "Panel1"); }, 5s, "Panel1 hidden");
     dialog_thread.call([&] { shown_cursor = GetCursor(); });
     harness::click_named(dialog, "Btn_Ok");
   });
@@ -633,7 +634,7 @@ TEST_F(Versalis, TheDialogAndItsControlsLieWhereTheHostExpectsThem) {
       seen[i].on_choice = IsWindowVisible(w) != FALSE;
     }
     open_adjustment(dialog);
-    for (std::size_t i = 0; i < std::size(rows); ++i) seen[i].on_adjustment = shown(dialog, rows[i].name);
+    for (std::size_t i = 0; i < std::size(rows); ++i) seen[i].on_adjustment = visible(dialog, rows[i].name);
     ok_enabled_on_adjustment = IsWindowEnabled(harness::named_control(dialog, "Btn_Ok")) != FALSE;
     EXPECT_TRUE(wait_for_screen(dialog, [](const dib::PackedDib& s) {
       return vhost::screen_pixel(s, 6 + 1, 6 + 1) == vhost::photo_pixel(1, 1);

@@ -192,22 +192,15 @@ std::optional<dib::PackedDib> read_bmp(const harness::Workspace& ws, const std::
 
 dib::Bgr screen_pixel(const dib::PackedDib& shot, int x, int y) { return shot.get(x, shot.height() - 1 - y); }
 
-std::string text_of(HWND dialog, const char* name, harness::Where where) {
-  return harness::window_text(harness::named_control(dialog, name, where));
-}
-
-bool shown(HWND dialog, const char* name, harness::Where where) {
-  return IsWindowVisible(harness::named_control(dialog, name, where)) != FALSE;
-}
-
 void open_adjustment(HWND dialog, harness::Where where) {
   harness::click_named(dialog, "Btn_Outils", where);
-  harness::wait_until([&] { return shown(dialog, "BDeplaceHaut", where); }, 5s, "the adjustment page", where);
+  harness::wait_until([&] { return harness::visible(dialog, "BDeplaceHaut", where); }, 5s, "the adjustment page",
+                      where);
 }
 
 void back_to_choice(HWND dialog, harness::Where where) {
   harness::click_named(dialog, "BRetourChoix", where);
-  harness::wait_until([&] { return shown(dialog, "Btn_Outils", where); }, 5s, "the choice page", where);
+  harness::wait_until([&] { return harness::visible(dialog, "Btn_Outils", where); }, 5s, "the choice page", where);
 }
 
 HWND focus_of(HWND dialog) {

@@ -94,9 +94,6 @@ std::optional<dib::PackedDib> read_bmp(const harness::Workspace& ws, const std::
 // Rows from the top, as on screen.
 dib::Bgr screen_pixel(const dib::PackedDib& shot, int x, int y);
 
-// A named control's window text, and whether it is visible.
-std::string text_of(HWND dialog, const char* name, harness::Where where = harness::Where::here());
-bool shown(HWND dialog, const char* name, harness::Where where = harness::Where::here());
 // Opens the adjustment page and waits until it is there.
 void open_adjustment(HWND dialog, harness::Where where = harness::Where::here());
 // Back to the choice; every click posted before has been handled once the

@@ -16,13 +16,13 @@
 namespace {
 
 using namespace std::chrono_literals;
+using harness::caption_of;
+using harness::visible;
 using vhost::back_to_choice;
 using vhost::Geometry;
 using vhost::HostCall;
 using vhost::open_adjustment;
 using vhost::read_back;
-using vhost::shown;
-using vhost::text_of;
 
 class VersalisSteps : public ::testing::Test, public vhost::VersalisTest {
  protected:
@@ -88,9 +88,9 @@ TEST_F(VersalisSteps, EachButtonStepsUntilItsLimitRefuses) {
       open_adjustment(dialog);
       for (int i = 0; i < r.clicks; ++i) harness::click_named(dialog, r.button);
       back_to_choice(dialog);
-      bridge = text_of(dialog, "Edit_EcartNez");
-      width = text_of(dialog, "Edit_Largeur");
-      height = text_of(dialog, "Edit_Hauteur");
+      bridge = caption_of(dialog, "Edit_EcartNez");
+      width = caption_of(dialog, "Edit_Largeur");
+      height = caption_of(dialog, "Edit_Hauteur");
       harness::click_named(dialog, "Btn_Ok");
     });
     EXPECT_EQ(result, 1);
@@ -129,8 +129,8 @@ TEST_F(VersalisSteps, TheWidthShowsRoundedToHalfMillimetresWithTheLocalesSeparat
   call(host, [&](HWND dialog) {
     // 250 px: 50; then 251 (50.2), 252 (50.4), 253 (50.6), 254 (50.8).
     for (int step = 0; step <= 4; ++step) {
-      widths.push_back(text_of(dialog, "Edit_Largeur"));
-      heights.push_back(text_of(dialog, "Edit_Hauteur"));
+      widths.push_back(caption_of(dialog, "Edit_Largeur"));
+      heights.push_back(caption_of(dialog, "Edit_Hauteur"));
       open_adjustment(dialog);
       harness::click_named(dialog, "BZoomPlus");
       back_to_choice(dialog);
@@ -167,7 +167,7 @@ TEST_F(VersalisSteps, AHeldButtonStepsEvery50MsUntilReleasedOrTheMouseIsTaken) {
     call(host, [&](HWND dialog) {
       open_adjustment(dialog);
       HWND button = harness::named_control(dialog, "BHauteurPlus");
-      auto height = [&] { return std::stoi(text_of(dialog, "Edit_Hauteur")); };
+      auto height = [&] { return std::stoi(caption_of(dialog, "Edit_Hauteur")); };
       PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
       harness::wait_until([&] { return height() >= 45; }, 5s, "five steps while held");
       before_stop = height();
@@ -212,7 +212,7 @@ TEST_F(VersalisSteps, TheWholeDialogWorksFromTheKeyboard) {
     };
     vhost::press_on_focus(dialog, VK_ESCAPE);
     harness::pump_for(200ms);
-    open_after_escape = shown(dialog, "Btn_Ok");
+    open_after_escape = visible(dialog, "Btn_Ok");
     EXPECT_TRUE(tab_to("Btn_Outils"));
     vhost::press_on_focus(dialog, VK_SPACE);
     harness::wait_until([&] { return focused() == "BDeplaceHaut"; }, 5s, "the first step button");
@@ -224,8 +224,8 @@ TEST_F(VersalisSteps, TheWholeDialogWorksFromTheKeyboard) {
     harness::wait_until([&] { return focused() == "Btn_Outils"; }, 5s, "back on the choice page");
     EXPECT_TRUE(tab_to("Replace"));
     vhost::press_on_focus(dialog, VK_SPACE);
-    harness::wait_until([&] { return !shown(dialog, "Panel1"); }, 5s, "the repositioning mode");
-    panel_after_replace = shown(dialog, "Panel1");
+    harness::wait_until([&] { return !visible(dialog, "Panel1"); }, 5s, "the repositioning mode");
+    panel_after_replace = visible(dialog, "Panel1");
     EXPECT_TRUE(tab_to("Btn_Ok"));
     vhost::press_on_focus(dialog, VK_RETURN);
   });

@@ -40,16 +40,6 @@ bool focus_by_tab(HWND form, const std::string& name, harness::Where where) {
   return false;
 }
 
-bool visible(HWND root, const std::string& name, harness::Where where) {
-  HWND control = harness::named_control(root, name, where);
-  return control && IsWindowVisible(control);
-}
-
-bool enabled(HWND root, const std::string& name, harness::Where where) {
-  HWND control = harness::named_control(root, name, where);
-  return control && IsWindowEnabled(control);
-}
-
 RECT place_of(HWND form, const std::string& name, harness::Where where) {
   RECT r{};
   if (HWND control = harness::named_control(form, name, where)) {

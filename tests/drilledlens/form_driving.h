@@ -28,10 +28,8 @@ bool focus_by_tab(HWND form, const std::string& name, harness::Where where = har
 // The control that has the keyboard focus on the window's thread.
 HWND focused_on_thread_of(HWND window);
 
-// Whether the named control under root is visible, or enabled; false, with
-// a failure at the caller's line, when there is none.
-bool visible(HWND root, const std::string& name, harness::Where where = harness::Where::here());
-bool enabled(HWND root, const std::string& name, harness::Where where = harness::Where::here());
+using harness::enabled;
+using harness::visible;
 // The named control's place in the form's client area.
 RECT place_of(HWND form, const std::string& name, harness::Where where = harness::Where::here());
 

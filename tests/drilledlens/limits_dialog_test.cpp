@@ -225,8 +225,8 @@ class LimitsDialog : public ::testing::Test {
   win::Bitmap verresg;
 };
 
-bool is_enabled(HWND dialog, const char* name) { return IsWindowEnabled(harness::named_control(dialog, name)) != 0; }
-bool is_visible(HWND dialog, const char* name) { return IsWindowVisible(harness::named_control(dialog, name)) != 0; }
+using harness::enabled;
+using harness::visible;
 
 struct Zones {
   bool temp, height, diam;
@@ -236,7 +236,7 @@ std::ostream& operator<<(std::ostream& os, const Zones& z) {
   return os << "{temp " << z.temp << ", height " << z.height << ", diam " << z.diam << "}";
 }
 Zones zones_of(HWND dialog) {
-  return {is_enabled(dialog, "ZoneTemp"), is_enabled(dialog, "ZoneHauteur"), is_enabled(dialog, "ZoneDiam")};
+  return {enabled(dialog, "ZoneTemp"), enabled(dialog, "ZoneHauteur"), enabled(dialog, "ZoneDiam")};
 }
 
 TEST_F(LimitsDialog, LiesOverTheScreenWithItsControlsInPlace) {
@@ -839,7 +839,7 @@ TEST_F(LimitsDialog, EachOtherBornadexOutcomeDropsTheEarlierMarks) {
     auto& p = module->state().limitsPlacement;
     boxes.clear();
     open([&](HWND dialog, Pointer&) {
-      EXPECT_TRUE(is_enabled(dialog, "ZoneDiam"));
+      EXPECT_TRUE(enabled(dialog, "ZoneDiam"));
       click_control(dialog, "DiamTech");
       if (r.closes) return;
       if (r.scenario) {
@@ -884,7 +884,7 @@ TEST_F(LimitsDialog, LensPicturesAreReadAgainWhenTheDialogOpensOrDroppedWhenThey
   ASSERT_TRUE(workspace.write("IMAGES\\Verresd.bmp", bmp::write(black)));
   ASSERT_TRUE(workspace.write("IMAGES\\Verresg.bmp", bmp::write(black)));
   open([&](HWND dialog, Pointer& pointer) {
-    EXPECT_TRUE(is_enabled(dialog, "ZoneDiam"));
+    EXPECT_TRUE(enabled(dialog, "ZoneDiam"));
     // The stored marks drawn again over a zone: the black square of each
     // picture shows white at the middle of its square.
     pointer.move(300, 50);
@@ -900,7 +900,7 @@ TEST_F(LimitsDialog, LensPicturesAreReadAgainWhenTheDialogOpensOrDroppedWhenThey
 
   ASSERT_TRUE(DeleteFileA(workspace.path("IMAGES\\Verresg.bmp").c_str()));
   open([&](HWND dialog, Pointer&) {
-    EXPECT_FALSE(is_enabled(dialog, "ZoneDiam"));
+    EXPECT_FALSE(enabled(dialog, "ZoneDiam"));
     click_control(dialog, "BExitLimites");
   });
   EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{{"Image du verre illisible : ..\\IMAGES\\Verresg.bmp", ""}}));
@@ -916,10 +916,10 @@ TEST_F(LimitsDialog, InChainShopModeZephalonRunsAtTheFirstOpeningAndItsWidthsAre
     // Between the pupils, half the height below them.
     EXPECT_TRUE(pointer_at(dialog, {295, 296})) << pointer_on(dialog);
     EXPECT_TRUE(dialog_thread.settle());
-    EXPECT_FALSE(is_visible(dialog, "TempNasal"));
-    EXPECT_FALSE(is_visible(dialog, "BHauteur"));
-    EXPECT_FALSE(is_visible(dialog, "Panel1"));
-    EXPECT_TRUE(is_visible(dialog, "Btn_Zephalon"));
+    EXPECT_FALSE(visible(dialog, "TempNasal"));
+    EXPECT_FALSE(visible(dialog, "BHauteur"));
+    EXPECT_FALSE(visible(dialog, "Panel1"));
+    EXPECT_TRUE(visible(dialog, "Btn_Zephalon"));
     Record r = record();
     EXPECT_EQ(r.limits.heightPx, 112);
     EXPECT_EQ(r.limits.nasalPx, 72);
@@ -957,7 +957,7 @@ TEST_F(LimitsDialog, InChainShopModeZephalonRunsAtTheFirstOpeningAndItsWidthsAre
   open([&](HWND dialog, Pointer&) {
     harness::pump_for(500ms);
     EXPECT_EQ(runs("zephalon.log").size(), 1u);
-    EXPECT_FALSE(is_visible(dialog, "Panel1"));
+    EXPECT_FALSE(visible(dialog, "Panel1"));
     click_control(dialog, "Btn_Zephalon");
     EXPECT_TRUE(ran("zephalon.log", 2));
     click_control(dialog, "BExitLimites");
@@ -1144,7 +1144,7 @@ TEST_F(LimitsDialog, ABornadexRequestThatCannotBeWrittenStartsNothingAndChangesN
     EXPECT_EQ(after.placement.placementStep, before.placement.placementStep);
     EXPECT_TRUE(after.placement.placementArmed);
     EXPECT_TRUE(after.placement.pairJustPlaced);
-    EXPECT_TRUE(is_enabled(dialog, "ZoneDiam"));
+    EXPECT_TRUE(enabled(dialog, "ZoneDiam"));
 
     boxes.clear();
     click_control(dialog, "DiamTech");

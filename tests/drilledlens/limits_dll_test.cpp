@@ -75,8 +75,8 @@ TEST_F(LimitsThroughTheModule, InChainShopModeTheLimitsOpenAtOnceAskZephalonOnce
     ASSERT_TRUE(limits) << "the limits dialog did not open";
     EXPECT_TRUE(harness::pump_until([&] { return requests().size() == 1; }, 10s));
     EXPECT_TRUE(dialog_thread.settle());
-    EXPECT_FALSE(IsWindowVisible(harness::named_control(limits, "Panel1")));
-    EXPECT_TRUE(IsWindowVisible(harness::named_control(limits, "Btn_Zephalon")));
+    EXPECT_FALSE(harness::visible(limits, "Panel1"));
+    EXPECT_TRUE(harness::visible(limits, "Btn_Zephalon"));
     // The main form's photo, in the dialog.
     EXPECT_EQ(screen(limits).at(100, 100), kPhotoBgr);
     dialog_thread.call([&] { harness::save_screenshot(limits, "rudevi_limits_from_the_module"); });

@@ -83,11 +83,6 @@ void click_control(HWND root, const std::string& name, harness::Where where) {
   harness::click_named(root, name, where);
 }
 
-std::string caption_of(HWND root, const std::string& name, harness::Where where) {
-  HWND control = harness::named_control(root, name, where);
-  return control ? harness::window_text(control) : std::string();
-}
-
 std::string quit_and_confirm(HWND form, harness::Where where) {
   HARNESS_TRACE(where);
   click_control(form, "BQuitter", where);

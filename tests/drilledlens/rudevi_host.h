@@ -65,7 +65,7 @@ bool libraries_loaded();
 // Clicks a control of the window by name; fails the test at the caller's
 // line when there is none.
 void click_control(HWND root, const std::string& name, harness::Where where = harness::Where::here());
-std::string caption_of(HWND root, const std::string& name, harness::Where where = harness::Where::here());
+using harness::caption_of;
 
 // Leaves through the quit button and the confirmation's leave button;
 // the confirmation's message. Failures name the caller's line.

@@ -12,6 +12,21 @@ void click_named(HWND root, const std::string& name, Where where) {
   if (HWND control = named_control(root, name, where)) click(control);
 }
 
+bool visible(HWND root, const std::string& name, Where where) {
+  HWND control = named_control(root, name, where);
+  return control && IsWindowVisible(control);
+}
+
+bool enabled(HWND root, const std::string& name, Where where) {
+  HWND control = named_control(root, name, where);
+  return control && IsWindowEnabled(control);
+}
+
+std::string caption_of(HWND root, const std::string& name, Where where) {
+  HWND control = named_control(root, name, where);
+  return control ? window_text(control) : std::string();
+}
+
 bool wait_until(const std::function<bool()>& pred, std::chrono::milliseconds timeout, const std::string& what,
                 Where where) {
   if (pump_until(pred, timeout)) return true;

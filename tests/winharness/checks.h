@@ -36,6 +36,13 @@ HWND named_control(HWND root, const std::string& name, Where where = Where::here
 // caller's line when there is none.
 void click_named(HWND root, const std::string& name, Where where = Where::here());
 
+// Whether the named control under root is visible, or enabled, and its
+// window text (its caption); false or empty, with a failure at the caller's
+// line, when there is none.
+bool visible(HWND root, const std::string& name, Where where = Where::here());
+bool enabled(HWND root, const std::string& name, Where where = Where::here());
+std::string caption_of(HWND root, const std::string& name, Where where = Where::here());
+
 // Pumps messages until pred() holds; false, with a failure at the caller's
 // line naming `what`, when the time is up first.
 bool wait_until(const std::function<bool()>& pred, std::chrono::milliseconds timeout, const std::string& what,
