@@ -192,6 +192,19 @@ class LimitsDialog : public ::testing::Test {
     return logged && settled;
   }
 
+  // ZEPHALON ran `count` times, asked "new" each time (no run before had
+  // answered), and its answer placed the height of 28 mm; nothing was
+  // reported.
+  void expect_answered_after_new_runs(std::size_t count, harness::Where where = harness::Where::here()) {
+    HARNESS_TRACE(where);
+    EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
+    const auto logged = runs("zephalon.log");
+    ASSERT_EQ(logged.size(), count);
+    for (const ProgramLog& run : logged) EXPECT_EQ(run.request, "new");
+    EXPECT_EQ(limits().heightPx, 112);
+    EXPECT_FALSE(placement().madeToMeasureFirstRun);
+  }
+
   std::vector<ProgramLog> runs(const char* log) const {
     std::vector<ProgramLog> out;
     const std::string text = workspace.read_text(std::string("work\\") + log).value_or("");
@@ -1086,13 +1099,7 @@ TEST_F(LimitsDialog, AZephalonThatLeavesNoAnswerClosesTheDialogAndTheNextRunStil
     EXPECT_TRUE(ran("zephalon.log", 2));
     click_control(dialog, "BExitLimites");
   });
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
-  const auto logged = runs("zephalon.log");
-  ASSERT_EQ(logged.size(), 2u);
-  EXPECT_EQ(logged[0].request, "new");
-  EXPECT_EQ(logged[1].request, "new");
-  EXPECT_EQ(limits().heightPx, 112);
-  EXPECT_FALSE(placement().madeToMeasureFirstRun);
+  expect_answered_after_new_runs(2);
 }
 
 TEST_F(LimitsDialog, AZephalonThatIsNotThereChangesNothing) {
@@ -1190,12 +1197,7 @@ TEST_F(LimitsDialog, AZephalonRequestThatCannotBeWrittenStartsNothingAndTheNextR
     EXPECT_TRUE(ran("zephalon.log", 1));
     click_control(dialog, "BExitLimites");
   });
-  EXPECT_TRUE(boxes.boxes().empty()) << harness::describe(boxes.boxes());
-  const auto logged = runs("zephalon.log");
-  ASSERT_EQ(logged.size(), 1u);
-  EXPECT_EQ(logged[0].request, "new");
-  EXPECT_EQ(limits().heightPx, 112);
-  EXPECT_FALSE(placement().madeToMeasureFirstRun);
+  expect_answered_after_new_runs(1);
 }
 
 TEST_F(LimitsDialog, TabGoesOverTheButtonsShownAndEnterOnTheExitLeaves) {
